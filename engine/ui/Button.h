@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+// A push button. Its click handlers run when the player clicks it while it is interactable.
+class Button : public Selectable {
+public:
+    Event<>& OnClick() { return onClick_; }
+    // A click on the button: runs the handlers if it is interactable; returns whether it did.
+    bool Click();
+
+private:
+    Event<> onClick_;
+};
+
+}  // namespace engine
