@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "engine/core/Routine.h"
 
 namespace engine {
 
@@ -26,5 +29,10 @@ private:
     bool allowSceneActivation_ = true;
     bool superseded_ = false;
 };
+
+// Resumes a routine once the load has switched scenes (or was replaced by another load).
+inline detail::WaitAwaiter Finished(std::shared_ptr<AsyncOperation> op) {
+    return Until([op = std::move(op)] { return !op || op->IsDone() || op->Superseded(); });
+}
 
 }  // namespace engine
