@@ -1,11 +1,27 @@
 #include "content/Content.h"
 
+#include "content/scenes/Scenes.h"
 #include "engine/core/Runtime.h"
+#include "game/ads/mediation/AdsMediationTypes.h"
+#include "game/shell/KIROApplication.h"
+#include "game/shell/ShellTypes.h"
+#include "game/ui/effects/UiEffectsTypes.h"
 
 namespace content {
 
 void RegisterContent(engine::Runtime& runtime) {
-    runtime.Scenes().Register(kStartSceneName, [](engine::Scene&) {});
+    game::RegisterShellTypes(runtime.Types());
+    game::RegisterUiEffectsTypes(runtime.Types());
+    game::RegisterAdsMediationTypes(runtime.Types());
+
+    engine::SceneManager& scenes = runtime.Scenes();
+    scenes.Register(kStartSceneName, BuildStartScene);
+    scenes.Register(game::KIROApplication::kLoadingSceneName, BuildLoadingScene);
+    scenes.Register(kMainMenuSceneName, BuildMainMenuScene);
+    scenes.Register(kLevelSelectionSceneName, BuildLevelSelectionScene);
+    scenes.Register(kStoreSceneName, BuildStoreScene);
+    scenes.Register(kProductPurchaseSceneName, BuildProductPurchaseScene);
+    scenes.Register(kGamePlaySceneName, BuildGamePlayScene);
 }
 
 }  // namespace content

@@ -1,0 +1,60 @@
+#include "content/scenes/SceneParts.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/shell/ExitButtonMainMenuHandler.h"
+#include "game/shell/FirstTimeSceneLoad.h"
+#include "game/shell/MainMenuBackHandler.h"
+#include "game/shell/SceneLoader.h"
+
+namespace content {
+
+namespace {
+
+engine::Template QuitDialogue() {
+    return engine::Template("QuitDialogue", [](engine::SceneObject& root) {
+        root.AddComponent<engine::CanvasGroup>();
+        engine::Ref<game::ExitButtonMainMenuHandler> handler =
+            root.AddComponent<game::ExitButtonMainMenuHandler>();
+        parts::Label(root, "Question", "Do you want to quit Depot Drive?");
+        parts::Button(root, "YesButton", "Yes", [handler] {
+            if (handler) handler->ExitGameplayYesPressed();
+        });
+        parts::Button(root, "NoButton", "No", [handler] {
+            if (handler) handler->ExitGameplayNoPressed();
+        });
+    });
+}
+
+}  // namespace
+
+void BuildMainMenuScene(engine::Scene& scene) {
+    engine::SceneObject& canvas = parts::Canvas(scene);
+    parts::Label(canvas, "SceneLabel", "Main Menu", 40);
+
+    engine::SceneObject* controller = scene.CreateObject("MainMenuController");
+    auto* back = controller->AddComponent<game::MainMenuBackHandler>();
+    back->ExitDialogue = QuitDialogue();
+    engine::Ref<game::MainMenuBackHandler> backRef = back;
+    engine::Ref<game::SceneLoader> loader = controller->AddComponent<game::SceneLoader>();
+
+    auto open = [loader](const char* sceneName) {
+        return [loader, sceneName] {
+            if (loader) loader->LoadScene(sceneName);
+        };
+    };
+    parts::Button(canvas, "StartButton", "Start", open(kLevelSelectionSceneName));
+    parts::Button(canvas, "StoreButton", "Store", open(kStoreSceneName));
+    parts::Button(canvas, "ProductsButton", "Products", open(kProductPurchaseSceneName));
+    parts::Button(canvas, "ExitButton", "Exit", [backRef] {
+        if (backRef) backRef->GameExitButtonPressed();
+    });
+
+    // Hidden until the first-visit marker decides, so a returning player never sees it flash.
+    engine::SceneObject* welcome = scene.CreateObject("WelcomePanel", &canvas.GetTransform());
+    parts::Label(*welcome, "WelcomeText", "Welcome to Depot Drive! Pick a truck and start your company.");
+    welcome->SetActive(false);
+    scene.CreateObject("FirstVisitMarker")->AddComponent<game::FirstTimeSceneLoad>()->OnLoad = welcome;
+}
+
+}  // namespace content

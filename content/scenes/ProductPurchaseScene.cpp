@@ -1,0 +1,20 @@
+#include "content/scenes/SceneParts.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/Scene.h"
+#include "game/shell/BackHandler.h"
+
+namespace content {
+
+void BuildProductPurchaseScene(engine::Scene& scene) {
+    engine::SceneObject& canvas = parts::Canvas(scene);
+    parts::Label(canvas, "SceneLabel", "Product Purchase", 40);
+
+    engine::Ref<game::BackHandler> back =
+        scene.CreateObject("ProductPurchaseController")->AddComponent<game::BackHandler>();
+    back->BackSceneName = kMainMenuSceneName;
+    parts::Button(canvas, "BackButton", "Back", [back] {
+        if (back) back->OnBackKey();
+    });
+}
+
+}  // namespace content

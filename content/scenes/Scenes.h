@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace content {
+
+inline constexpr const char* kMainMenuSceneName = "MainMenu";
+inline constexpr const char* kLevelSelectionSceneName = "LevelSelection";
+inline constexpr const char* kStoreSceneName = "Store";
+inline constexpr const char* kProductPurchaseSceneName = "ProductPurchase";
+inline constexpr const char* kGamePlaySceneName = "GamePlay";
+
+// One builder per scene, registered under the scene's name by RegisterContent.
+void BuildStartScene(engine::Scene& scene);
+// "KIROInGameLoadingAnimated": loads the scene named in "KIROSceneToLoadName" with a progress bar.
+void BuildLoadingScene(engine::Scene& scene);
+void BuildMainMenuScene(engine::Scene& scene);
+void BuildLevelSelectionScene(engine::Scene& scene);
+void BuildStoreScene(engine::Scene& scene);
+void BuildProductPurchaseScene(engine::Scene& scene);
+void BuildGamePlayScene(engine::Scene& scene);
+
+}  // namespace content

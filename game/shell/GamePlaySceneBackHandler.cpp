@@ -1,0 +1,49 @@
+#include "game/shell/GamePlaySceneBackHandler.h"
+
+#include "engine/core/Runtime.h"
+#include "game/ads/mediation/AdInitializer.h"
+
+namespace game {
+
+void GamePlaySceneBackHandler::Start() {
+    AdInitializer::HideBannerView();
+    AdInitializer::ShowGamePlayStartAdd();
+}
+
+void GamePlaySceneBackHandler::Update() {
+    if (BackKeyPressed()) OnBackKey();
+}
+
+bool GamePlaySceneBackHandler::IsExitDialogueOpen() const {
+    // A dialogue destroyed this frame still reads as alive until the flush; it is closed already.
+    return ExitDialogueInstance && !ExitDialogueInstance->IsDestroyed();
+}
+
+void GamePlaySceneBackHandler::OnBackKey() {
+    GetLog().Info("Escape Button Pressed");
+    if (!IsExitDialogueOpen()) {
+        OpenExitDialogue();
+        return;
+    }
+    Clock().SetTimeScale(1.0f);
+    GetRuntime().Destroy(ExitDialogueInstance.Get());
+    ExitDialogueInstance.Reset();
+    GetLog().Info("Destroy Exit Dialogue");
+}
+
+void GamePlaySceneBackHandler::OpenExitDialogue() {
+    if (!ExitDialogue) {
+        GetLog().Error("GamePlaySceneBackHandler on '" + Name() +
+                       "' has no ExitDialogue template; no exit dialogue");
+        return;
+    }
+    GetLog().Info("Instantiating Exit Dialogue");
+    ExitDialogueInstance = GetScene().Instantiate(ExitDialogue);
+}
+
+// Device input arrives with the input module; until then only OnBackKey() acts.
+bool GamePlaySceneBackHandler::BackKeyPressed() const {
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class Runtime;
+}
+
+namespace game {
+
+// Every ordinary scene change: the target is remembered in the store and the loading scene opens,
+// which then loads the target with a progress display.
+class KIROApplication {
+public:
+    static constexpr const char* kLoadingSceneName = "KIROInGameLoadingAnimated";
+    // Store key of the scene the loading scene must open next.
+    static constexpr const char* kSceneToLoadKey = "KIROSceneToLoadName";
+
+    // The name is not checked: an unknown one leaves the game in the loading scene.
+    static void LoadLevel(engine::Runtime& runtime, std::string_view name);
+    // Uses the current runtime; does nothing without one.
+    static void LoadLevel(std::string_view name);
+};
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "game/shell/KIROInGameLoading.h"
+
+#include "engine/core/Runtime.h"
+#include "game/shell/KIROApplication.h"
+
+namespace game {
+
+void KIROInGameLoading::Start() {
+    GetRuntime().Scenes().LoadScene(Store().GetString(KIROApplication::kSceneToLoadKey));
+}
+
+}  // namespace game

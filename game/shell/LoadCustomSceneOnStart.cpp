@@ -1,0 +1,16 @@
+#include "game/shell/LoadCustomSceneOnStart.h"
+
+#include "engine/core/Runtime.h"
+#include "game/shell/KIROApplication.h"
+
+namespace game {
+
+void LoadCustomSceneOnStart::Start() {
+    if (!Loader) {
+        GetLog().Error("LoadCustomSceneOnStart on '" + Name() + "' has no Loader; the loading scene stays");
+        return;
+    }
+    Loader->DemoSceneLoadAsync(Store().GetString(KIROApplication::kSceneToLoadKey));
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "content/Content.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Text.h"
+#include "tests/runtime/RuntimeFixture.h"
+
+using namespace engine;
+
+TEST(ContentTest, EveryRegisteredSceneBuildsAndRunsWithoutProblems) {
+    std::vector<std::string> names;
+    {
+        Runtime runtime(testing_support::TestRuntimeOptions());
+        content::RegisterContent(runtime);
+        names = runtime.Scenes().RegisteredNames();
+    }
+    EXPECT_GE(names.size(), 7u);
+    for (const std::string& name : names) {
+        Runtime runtime(testing_support::TestRuntimeOptions());
+        content::RegisterContent(runtime);
+        // The loading scene opens whatever was asked for last.
+        runtime.Store().SetString("KIROSceneToLoadName", "MainMenu");
+        runtime.Scenes().LoadScene(name);
+        for (int i = 0; i < 10; ++i) runtime.Frame(1.0f / 60.0f);
+
+        EXPECT_EQ(runtime.ActiveScene().Name(), name);
+        EXPECT_GT(runtime.ActiveScene().ObjectCount(), 1u) << name;
+        // Every screen names itself on a label.
+        EXPECT_NE(runtime.ActiveScene().FindObjectOfType<Text>(true), nullptr) << name;
+        for (const auto& e : runtime.CaptureLog().Entries())
+            EXPECT_EQ(e.level, LogLevel::Info) << name << ": " << e.message;
+    }
+}
+
+TEST(ContentTest, TheStartSceneIsRegistered) {
+    Runtime runtime(testing_support::TestRuntimeOptions());
+    content::RegisterContent(runtime);
+    EXPECT_EQ(runtime.Scenes().CanonicalName(content::kStartSceneName), std::string("StartScene"));
+    for (const char* scene : {"KIROInGameLoadingAnimated", "MainMenu", "LevelSelection", "GamePlay",
+                              "Gameplay", "Store", "ProductPurchase"})
+        EXPECT_TRUE(runtime.Scenes().IsRegistered(scene)) << scene;
+}

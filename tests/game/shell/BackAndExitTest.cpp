@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "game/shell/BackHandler.h"
+#include "game/shell/ExitButtonGameplayHandler.h"
+#include "game/shell/ExitButtonMainMenuHandler.h"
+#include "game/shell/GamePlaySceneBackHandler.h"
+#include "game/shell/KIROApplication.h"
+#include "game/shell/KIROGameplaySettings.h"
+#include "game/shell/MainMenuBackHandler.h"
+#include "game/shell/SelectionScreenBackHandler.h"
+#include "tests/game/shell/ShellFixture.h"
+
+using namespace engine;
+using game::KIROApplication;
+
+class BackAndExitTest : public testing_support::ShellFixture {
+protected:
+    template <class Dialogue>
+    int OpenDialogues() {
+        return static_cast<int>(ActiveScene().FindObjectsOfType<Dialogue>().size());
+    }
+};
+
+TEST_F(BackAndExitTest, TheMainMenuBackKeyTogglesTheQuitDialogue) {
+    Open("MainMenu");
+    RunFrames(1);
+    auto* back = Find<game::MainMenuBackHandler>();
+    ASSERT_NE(back, nullptr);
+    using Dialogue = game::ExitButtonMainMenuHandler;
+
+    back->OnBackKey();
+    RunFrames(1);
+    EXPECT_EQ(OpenDialogues<Dialogue>(), 1);
+    EXPECT_FLOAT_EQ(Rt().Clock().TimeScale(), 0.01f);
+    EXPECT_EQ(
+        Logged().Messages(),
+        (std::vector<std::string>{"Escape Button Pressed", "Instantiating Exit Dialogue", "Exit Dialogue"}));
+
+    Logged().Clear();
+    back->OnBackKey();
+    RunFrames(1);
+    EXPECT_EQ(OpenDialogues<Dialogue>(), 0);
+    EXPECT_FLOAT_EQ(Rt().Clock().TimeScale(), 1.0f);
+    EXPECT_EQ(Logged().Messages(),
+              (std::vector<std::string>{"Escape Button Pressed", "Destroy Exit Dialogue"}));
+
+    back->OnBackKey();
+    RunFrames(1);
+    EXPECT_EQ(OpenDialogues<Dialogue>(), 1);
+
+    // Closed by its No button: the next back key opens a new one instead of closing a dead one.
+    Click("NoButton");
+    RunFrames(1);
+    EXPECT_EQ(OpenDialogues<Dialogue>(), 0);
+    EXPECT_FLOAT_EQ(Rt().Clock().TimeScale(), 1.0f);
+    Logged().Clear();
+    back->OnBackKey();
+    RunFrames(1);
+    EXPECT_EQ(OpenDialogues<Dialogue>(), 1);
+    EXPECT_EQ(Logged().Count("Destroy Exit Dialogue"), 0);
+
+    // Closed by No and the back key in the same frame: it counts as closed at once.
+    Click("NoButton");
+    back->OnBackKey();
+    RunFrames(1);
+    EXPECT_EQ(OpenDialogues<Dialogue>(), 1);
+}
+
+TEST_F(BackAndExitTest, TheExitButtonOpensOneQuitDialogueAndYesQuits) {
+    Open("MainMenu");
+    RunFrames(1);
+    Click("ExitButton");
+    Click("ExitButton");
+    RunFrames(1);
+    EXPECT_EQ(OpenDialogues<game::ExitButtonMainMenuHandler>(), 1);
+    EXPECT_FALSE(Rt().QuitRequested());
+
+    Click("YesButton");
+    EXPECT_TRUE(Rt().QuitRequested());
+    EXPECT_TRUE(Logged().Contains("Quting Application"));
+    EXPECT_FLOAT_EQ(Rt().Clock().TimeScale(), 1.0f);
+}
+
+TEST_F(BackAndExitTest, TheLevelExitDialogueStaysOrLeavesForTheConfiguredMainMenu) {
+    // The dialogue takes its target from the gameplay settings when it opens.
+    game::KIROGameplaySettings::SetMAIN_MENU_NAME("Store");
+    Open("GamePlay");
+    RunFrames(1);
+    auto* back = Find<game::GamePlaySceneBackHandler>();
+    ASSERT_NE(back, nullptr);
+    using Dialogue = game::ExitButtonGameplayHandler;
+
+    back->OnBackKey();
+    RunFrames(1);
+    ASSERT_EQ(OpenDialogues<Dialogue>(), 1);
+    EXPECT_EQ(Find<Dialogue>()->GameplayExitSceneName, "Store");
+    EXPECT_FLOAT_EQ(Rt().Clock().TimeScale(), 0.01f);
+
+    Click("NoButton");
+    RunFrames(1);
+    EXPECT_EQ(OpenDialogues<Dialogue>(), 0);
+    EXPECT_FLOAT_EQ(Rt().Clock().TimeScale(), 1.0f);
+
+    back->OnBackKey();
+    RunFrames(1);
+    back->OnBackKey();
+    RunFrames(1);
+    EXPECT_EQ(OpenDialogues<Dialogue>(), 0);
+    EXPECT_EQ(Logged().Count("Destroy Exit Dialogue"), 1);
+
+    back->OnBackKey();
+    RunFrames(1);
+    Click("YesButton");
+    EXPECT_FLOAT_EQ(Rt().Clock().TimeScale(), 1.0f);
+    EXPECT_EQ(Rt().Store().GetString(KIROApplication::kSceneToLoadKey), "Store");
+    RunFrames(1);
+    EXPECT_EQ(ActiveScene().Name(), KIROApplication::kLoadingSceneName);
+    EXPECT_GT(RunUntilScene("Store"), 0);
+}
+
+TEST_F(BackAndExitTest, ScreenBackKeysReturnToTheMainMenuDirectly) {
+    // Each screen's Back button calls its back handler.
+    const char* scenes[] = {"Store", "ProductPurchase", "LevelSelection"};
+    for (const char* scene : scenes) {
+        Open(scene);
+        RunFrames(1);
+        Logged().Clear();
+        Click("BackButton");
+        EXPECT_EQ(Logged().Messages(),
+                  (std::vector<std::string>{"selectionscene Back1 ", "selectionscene Back 2"}))
+            << scene;
+        RunFrames(1);
+        EXPECT_EQ(ActiveScene().Name(), "MainMenu") << scene;
+    }
+    EXPECT_FALSE(Rt().Store().HasKey(KIROApplication::kSceneToLoadKey));
+
+    // The scene to go back to is the handler's.
+    Open("Store");
+    Find<game::BackHandler>()->BackSceneName = "LevelSelection";
+    Find<game::BackHandler>()->OnBackKey();
+    RunFrames(1);
+    EXPECT_EQ(ActiveScene().Name(), "LevelSelection");
+    Find<game::SelectionScreenBackHandler>()->MainMenuSceneName = "Store";
+    Find<game::SelectionScreenBackHandler>()->OnBackKey();
+    RunFrames(1);
+    EXPECT_EQ(ActiveScene().Name(), "Store");
+}
