@@ -126,9 +126,12 @@ void SceneManager::ProcessLoads() {
         staged_ = std::make_unique<Scene>(runtime_, pendingAsync_->sceneName_, false);
         Populate(*staged_);
         pendingAsync_->progress_ = 0.9f;
-        return;  // switch no earlier than the next frame, so 0.9 can be seen
+        framesStaged_ = 0;
+        return;
     }
-    if (!pendingAsync_->allowSceneActivation_) return;
+    // Switch no earlier than the end of the frame after next, so one whole frame, rendered,
+    // shows the load at 0.9 before the scene changes.
+    if (++framesStaged_ < 2 || !pendingAsync_->allowSceneActivation_) return;
     auto op = std::move(pendingAsync_);
     pendingAsync_.reset();
     SwitchTo(std::move(staged_));

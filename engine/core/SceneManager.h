@@ -64,6 +64,7 @@ private:
     std::optional<std::string> pendingLoad_;
     std::shared_ptr<AsyncOperation> pendingAsync_;
     std::unique_ptr<Scene> staged_;
+    int framesStaged_ = 0;
     std::vector<std::function<void(Scene&)>> loadedListeners_;
 };
 

@@ -81,3 +81,16 @@ TEST_F(SceneManagerTest, ObjectsKeptAcrossLoadsSurvive) {
     EXPECT_EQ(Rt().Find("Keeper"), keeper);
     EXPECT_GE(r->updates, 2);
 }
+
+TEST_F(SceneManagerTest, ABackgroundLoadShowsNineTenthsForOneWholeFrameBeforeSwitching) {
+    Rt().Scenes().LoadScene("MainMenu");
+    RunFrames(1);
+    auto op = Rt().Scenes().LoadSceneAsync("GamePlay");
+    RunFrames(1);  // built in the background
+    EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+    RunFrames(1);  // a frame drawn at 0.9
+    EXPECT_EQ(ActiveScene().Name(), "MainMenu");
+    RunFrames(1);
+    EXPECT_EQ(ActiveScene().Name(), "GamePlay");
+    EXPECT_TRUE(op->IsDone());
+}
