@@ -15,8 +15,6 @@ public:
     // What the device back key does.
     void OnBackKey();
 
-private:
-    bool BackKeyPressed() const;
 };
 
 }  // namespace game

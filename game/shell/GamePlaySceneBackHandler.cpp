@@ -1,5 +1,7 @@
 #include "game/shell/GamePlaySceneBackHandler.h"
 
+#include "game/shell/BackKey.h"
+
 #include "engine/core/Runtime.h"
 #include "game/ads/mediation/AdInitializer.h"
 
@@ -11,7 +13,7 @@ void GamePlaySceneBackHandler::Start() {
 }
 
 void GamePlaySceneBackHandler::Update() {
-    if (BackKeyPressed()) OnBackKey();
+    if (BackKeyWentDown(GetRuntime())) OnBackKey();
 }
 
 bool GamePlaySceneBackHandler::IsExitDialogueOpen() const {
@@ -39,11 +41,6 @@ void GamePlaySceneBackHandler::OpenExitDialogue() {
     }
     GetLog().Info("Instantiating Exit Dialogue");
     ExitDialogueInstance = GetScene().Instantiate(ExitDialogue);
-}
-
-// Device input arrives with the input module; until then only OnBackKey() acts.
-bool GamePlaySceneBackHandler::BackKeyPressed() const {
-    return false;
 }
 
 }  // namespace game

@@ -22,7 +22,6 @@ public:
     bool IsExitDialogueOpen() const;
 
 private:
-    bool BackKeyPressed() const;
     void OpenExitDialogue();
 };
 

@@ -1,11 +1,13 @@
 #include "game/shell/MainMenuBackHandler.h"
 
+#include "game/shell/BackKey.h"
+
 #include "engine/core/Runtime.h"
 
 namespace game {
 
 void MainMenuBackHandler::Update() {
-    if (BackKeyPressed()) OnBackKey();
+    if (BackKeyWentDown(GetRuntime())) OnBackKey();
 }
 
 bool MainMenuBackHandler::IsExitDialogueOpen() const {
@@ -35,11 +37,6 @@ void MainMenuBackHandler::GameExitButtonPressed() {
     }
     GetLog().Info("Instantiating Exit Dialogue");
     ExitDialogueInstance = GetScene().Instantiate(ExitDialogue);
-}
-
-// Device input arrives with the input module; until then only OnBackKey() acts.
-bool MainMenuBackHandler::BackKeyPressed() const {
-    return false;
 }
 
 }  // namespace game

@@ -22,8 +22,6 @@ public:
     // Open and not on its way out.
     bool IsExitDialogueOpen() const;
 
-private:
-    bool BackKeyPressed() const;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/shell/SelectionScreenBackHandler.h"
 
+#include "game/shell/BackKey.h"
+
 #include "engine/core/Runtime.h"
 #include "game/ads/mediation/AdInitializer.h"
 
@@ -10,18 +12,13 @@ void SelectionScreenBackHandler::Start() {
 }
 
 void SelectionScreenBackHandler::Update() {
-    if (BackKeyPressed()) OnBackKey();
+    if (BackKeyWentDown(GetRuntime())) OnBackKey();
 }
 
 void SelectionScreenBackHandler::OnBackKey() {
     GetLog().Info("selectionscene Back1 ");
     GetRuntime().Scenes().LoadScene(MainMenuSceneName);
     GetLog().Info("selectionscene Back 2");
-}
-
-// Device input arrives with the input module; until then only OnBackKey() acts.
-bool SelectionScreenBackHandler::BackKeyPressed() const {
-    return false;
 }
 
 }  // namespace game

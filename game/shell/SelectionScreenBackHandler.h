@@ -16,8 +16,6 @@ public:
     // What the device back key does.
     void OnBackKey();
 
-private:
-    bool BackKeyPressed() const;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "game/shell/BackHandler.h"
 #include "game/shell/ExitButtonGameplayHandler.h"
 #include "game/shell/ExitButtonMainMenuHandler.h"
@@ -19,6 +20,13 @@ protected:
     int OpenDialogues() {
         return static_cast<int>(ActiveScene().FindObjectsOfType<Dialogue>().size());
     }
+    // The device back key, pressed for one frame.
+    void PressBackKey() {
+        auto& input = Rt().Process<Input>();
+        input.PressKey(KeyCode::Escape);
+        RunFrames(1);
+        input.ReleaseKey(KeyCode::Escape);
+    }
 };
 
 TEST_F(BackAndExitTest, TheMainMenuBackKeyTogglesTheQuitDialogue) {
@@ -28,8 +36,7 @@ TEST_F(BackAndExitTest, TheMainMenuBackKeyTogglesTheQuitDialogue) {
     ASSERT_NE(back, nullptr);
     using Dialogue = game::ExitButtonMainMenuHandler;
 
-    back->OnBackKey();
-    RunFrames(1);
+    PressBackKey();
     EXPECT_EQ(OpenDialogues<Dialogue>(), 1);
     EXPECT_FLOAT_EQ(Rt().Clock().TimeScale(), 0.01f);
     EXPECT_EQ(
@@ -37,15 +44,13 @@ TEST_F(BackAndExitTest, TheMainMenuBackKeyTogglesTheQuitDialogue) {
         (std::vector<std::string>{"Escape Button Pressed", "Instantiating Exit Dialogue", "Exit Dialogue"}));
 
     Logged().Clear();
-    back->OnBackKey();
-    RunFrames(1);
+    PressBackKey();
     EXPECT_EQ(OpenDialogues<Dialogue>(), 0);
     EXPECT_FLOAT_EQ(Rt().Clock().TimeScale(), 1.0f);
     EXPECT_EQ(Logged().Messages(),
               (std::vector<std::string>{"Escape Button Pressed", "Destroy Exit Dialogue"}));
 
-    back->OnBackKey();
-    RunFrames(1);
+    PressBackKey();
     EXPECT_EQ(OpenDialogues<Dialogue>(), 1);
 
     // Closed by its No button: the next back key opens a new one instead of closing a dead one.
