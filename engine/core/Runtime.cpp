@@ -71,12 +71,14 @@ void Runtime::AddAttachment(std::shared_ptr<RuntimeAttachment> attachment) {
 // Start runs before a behaviour's first FixedUpdate or Update, in execution order. Time scale 0 runs
 // no fixed steps and no game-time delays; Update still runs.
 void Runtime::Frame(float realDelta) {
+    // Attachments may be added while they run (a service made on first use); walk a copy.
+    auto attachments = attachments_;
     clock_.BeginFrame(realDelta);
-    for (auto& a : attachments_) a->BeginFrame(*this);
+    for (auto& a : attachments) a->BeginFrame(*this);
 
     while (clock_.NextFixedStep()) {
         lifecycle_.FixedUpdate();
-        for (auto& a : attachments_) a->FixedStep(*this);
+        for (auto& a : std::vector(attachments_)) a->FixedStep(*this);
     }
     clock_.EndFixedSteps();
 
@@ -89,7 +91,7 @@ void Runtime::Frame(float realDelta) {
     lifecycle_.Flush();
 
     lifecycle_.OnGUI();
-    for (auto& a : attachments_) a->EndFrame(*this);
+    for (auto& a : std::vector(attachments_)) a->EndFrame(*this);
     clock_.EndFrame();
 }
 
