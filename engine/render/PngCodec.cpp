@@ -1,0 +1,85 @@
+#include "engine/render/PngCodec.h"
+
+#include <fstream>
+#include <iterator>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_NO_STDIO
+#define STBI_FAILURE_USERMSG
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+namespace engine {
+
+namespace {
+void SetError(std::string* error, std::string message) {
+    if (error) *error = std::move(message);
+}
+
+void AppendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(context);
+    auto* bytes = static_cast<uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+}  // namespace
+
+std::optional<Texture2D> PngCodec::Decode(std::string_view bytes, std::string* error) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
+        SetError(error, bytes.empty() ? "no data" : "data too large");
+        return std::nullopt;
+    }
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                          static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (!data) {
+        SetError(error, stbi_failure_reason() ? stbi_failure_reason() : "unreadable picture");
+        return std::nullopt;
+    }
+    Texture2D image = Texture2D::FromTopDownRows("", w, h, data);
+    stbi_image_free(data);
+    return image;
+}
+
+std::optional<Texture2D> PngCodec::ReadFile(const std::filesystem::path& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        SetError(error, "cannot open " + path.string());
+        return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto image = Decode(bytes, error);
+    if (image) image->SetName(path.stem().string());
+    return image;
+}
+
+std::vector<uint8_t> PngCodec::Encode(const Texture2D& image) {
+    std::vector<uint8_t> out;
+    if (image.IsEmpty()) return out;
+    // Texture2D keeps the bottom row first; PNG files start at the top. A negative stride walks up.
+    const int stride = image.Width() * 4;
+    const uint8_t* topRow = image.Pixels().data() + static_cast<size_t>(image.Height() - 1) * stride;
+    stbi_write_png_to_func(&AppendBytes, &out, image.Width(), image.Height(), 4, topRow, -stride);
+    return out;
+}
+
+bool PngCodec::WriteFile(const std::filesystem::path& path, const Texture2D& image, std::string* error) {
+    std::vector<uint8_t> png = Encode(image);
+    if (png.empty()) {
+        SetError(error, "empty image");
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    out.close();
+    if (!out) {
+        SetError(error, "cannot write " + path.string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
