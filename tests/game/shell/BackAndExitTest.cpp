@@ -20,12 +20,13 @@ protected:
     int OpenDialogues() {
         return static_cast<int>(ActiveScene().FindObjectsOfType<Dialogue>().size());
     }
-    // The device back key, pressed for one frame.
+    // The device back key, pressed for one frame and released in the next.
     void PressBackKey() {
         auto& input = Rt().Process<Input>();
         input.PressKey(KeyCode::Escape);
         RunFrames(1);
         input.ReleaseKey(KeyCode::Escape);
+        RunFrames(1);
     }
 };
 
