@@ -6,6 +6,7 @@
 #include "game/shell/KIROApplication.h"
 #include "game/shell/ShellTypes.h"
 #include "game/ui/effects/UiEffectsTypes.h"
+#include "game/world/WorldTypes.h"
 
 namespace content {
 
@@ -13,6 +14,7 @@ void RegisterContent(engine::Runtime& runtime) {
     game::RegisterShellTypes(runtime.Types());
     game::RegisterUiEffectsTypes(runtime.Types());
     game::RegisterAdsMediationTypes(runtime.Types());
+    game::RegisterWorldTypes(runtime.Types());
 
     engine::SceneManager& scenes = runtime.Scenes();
     scenes.Register(kStartSceneName, BuildStartScene);
@@ -22,6 +24,7 @@ void RegisterContent(engine::Runtime& runtime) {
     scenes.Register(kStoreSceneName, BuildStoreScene);
     scenes.Register(kProductPurchaseSceneName, BuildProductPurchaseScene);
     scenes.Register(kGamePlaySceneName, BuildGamePlayScene);
+    scenes.Register(kWaterSceneName, BuildWaterScene);
 }
 
 }  // namespace content

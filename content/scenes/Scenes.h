@@ -11,6 +11,7 @@ inline constexpr const char* kLevelSelectionSceneName = "LevelSelection";
 inline constexpr const char* kStoreSceneName = "Store";
 inline constexpr const char* kProductPurchaseSceneName = "ProductPurchase";
 inline constexpr const char* kGamePlaySceneName = "GamePlay";
+inline constexpr const char* kWaterSceneName = "Water";
 
 // One builder per scene, registered under the scene's name by RegisterContent.
 void BuildStartScene(engine::Scene& scene);
@@ -21,5 +22,7 @@ void BuildLevelSelectionScene(engine::Scene& scene);
 void BuildStoreScene(engine::Scene& scene);
 void BuildProductPurchaseScene(engine::Scene& scene);
 void BuildGamePlayScene(engine::Scene& scene);
+// A water surface with the mirror reflection, the screenshot rig on the main camera and the frame counter.
+void BuildWaterScene(engine::Scene& scene);
 
 }  // namespace content
