@@ -33,8 +33,9 @@ TEST(ContentTest, EveryRegisteredSceneBuildsAndRunsWithoutProblems) {
         EXPECT_EQ(runtime.ActiveScene().Name(), name);
         EXPECT_GT(runtime.ActiveScene().ObjectCount(), 1u) << name;
         // Every menu screen names itself on a label; the world scenes show the world instead.
-        if (kScreens.count(name))
+        if (kScreens.count(name)) {
             EXPECT_NE(runtime.ActiveScene().FindObjectOfType<Text>(true), nullptr) << name;
+        }
         for (const auto& e : runtime.CaptureLog().Entries())
             EXPECT_EQ(e.level, LogLevel::Info) << name << ": " << e.message;
     }
