@@ -1,3 +1,4 @@
+#include "content/scenes/AdFacadePart.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Scene.h"
@@ -29,6 +30,7 @@ engine::Template LevelExitDialogue() {
 }  // namespace
 
 void BuildGamePlayScene(engine::Scene& scene) {
+    parts::AdFacade(scene, game::BannerDisplay::Hiden);
     engine::SceneObject& canvas = parts::Canvas(scene);
     parts::Label(canvas, "SceneLabel", "Game Play", 40);
 

@@ -1,3 +1,4 @@
+#include "content/scenes/AdFacadePart.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Scene.h"
@@ -7,6 +8,7 @@
 namespace content {
 
 void BuildLevelSelectionScene(engine::Scene& scene) {
+    parts::AdFacade(scene, game::BannerDisplay::Show);
     engine::SceneObject& canvas = parts::Canvas(scene);
     parts::Label(canvas, "SceneLabel", "Level Selection", 40);
 

@@ -1,3 +1,4 @@
+#include "content/scenes/AdFacadePart.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Scene.h"
@@ -29,6 +30,7 @@ engine::Template QuitDialogue() {
 }  // namespace
 
 void BuildMainMenuScene(engine::Scene& scene) {
+    parts::AdFacade(scene, game::BannerDisplay::Show);
     engine::SceneObject& canvas = parts::Canvas(scene);
     parts::Label(canvas, "SceneLabel", "Main Menu", 40);
 

@@ -1,3 +1,4 @@
+#include "content/scenes/AdFacadePart.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Scene.h"
@@ -6,6 +7,7 @@
 namespace content {
 
 void BuildProductPurchaseScene(engine::Scene& scene) {
+    parts::AdFacade(scene, game::BannerDisplay::Show);
     engine::SceneObject& canvas = parts::Canvas(scene);
     parts::Label(canvas, "SceneLabel", "Product Purchase", 40);
 

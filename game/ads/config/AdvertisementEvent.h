@@ -1,11 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/ads/config/AdvertisementEventType.h"
 #include "game/ads/config/AdvertisementInfo.h"
+
+namespace engine {
+class KeyValueStore;
+class Log;
+class Runtime;
+}  // namespace engine
 
 namespace game {
 
@@ -27,6 +34,22 @@ struct AdvertisementEvent {
     void RefreshAdvertisementRandomRangeLimits();
     // True when any entry has `type`, whatever its percentage.
     bool TestExistenceOfAdvertisement(AdvertisementType type) const;
+
+    // A draw that keeps landing on IconAd gives up after this many tries with NONE, so a file whose
+    // only weight sits on icon entries cannot hang the game.
+    static constexpr int kMaxIconAdRedraws = 64;
+
+    // The ad type to show now, or NONE. With a SkipCount of n the event gives NONE n times in a row
+    // (counted in the store under SkipCountKey(), so across runs) and draws on the next occasion.
+    // `draw(n)` must give an integer in [0, n), uniformly; it is only called with n > 0. A drawn
+    // IconAd draws again (the skip step runs again too); when no other entry can be drawn, or after
+    // kMaxIconAdRedraws tries, the answer is NONE.
+    AdvertisementType GetRandomAdTypeShownThisTime(engine::KeyValueStore& store, engine::Log& log,
+                                                  const std::function<int32_t(int32_t)>& draw) const;
+    // The same on `runtime`'s store, log and AdDrawRandom.
+    AdvertisementType GetRandomAdTypeShownThisTime(engine::Runtime& runtime) const;
+    // The store key of this event's skip counter: the event type's name + "SkipCount".
+    std::string SkipCountKey() const;
 };
 
 }  // namespace game

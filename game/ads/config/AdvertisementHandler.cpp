@@ -505,6 +505,22 @@ bool AdvertisementHandler::TestExistanceIconAdAtAdEvent(AdvertisementEventType t
     return event && event->TestExistenceOfAdvertisement(AdvertisementType::IconAd);
 }
 
+AdvertisementType AdvertisementHandler::GetAdTypeToShowAtAdEvent(AdvertisementEventType type) {
+    engine::Log& log = runtime_.GetLog();
+    const std::string name(AdvertisementEventTypeName(type));
+    log.Info("Get Ad Type " + name);
+    const AdvertisementEvent* event = GetAdvertisementEventWithType(type);
+    if (!event) {
+        log.Info("No Ad Event With Type " + name + " Added. Please Ad One(If Required)");
+        return AdvertisementType::NONE;
+    }
+    return event->GetRandomAdTypeShownThisTime(runtime_);
+}
+
+void AdvertisementHandler::ShowAllAds() {
+    for (const AdvertisementEvent& event : AdEvents) event.GetRandomAdTypeShownThisTime(runtime_);
+}
+
 AdvertisementEventType AdvertisementHandler::GetAdEventType(std::string_view name) {
     for (int value = 1; value <= static_cast<int>(AdvertisementEventType::GameplayExitDialogue); ++value) {
         const auto type = static_cast<AdvertisementEventType>(value);

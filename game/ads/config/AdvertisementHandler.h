@@ -119,6 +119,11 @@ class AdvertisementHandler {
     const AdvertisementEvent* GetAdvertisementEventWithType(AdvertisementEventType type) const;
     // True when the event of `type` exists and lists IconAd.
     bool TestExistanceIconAdAtAdEvent(AdvertisementEventType type) const;
+    // The ad type the event of `type` shows now (its GetRandomAdTypeShownThisTime); NONE, with a
+    // log line, when the document in force has no such event.
+    AdvertisementType GetAdTypeToShowAtAdEvent(AdvertisementEventType type);
+    // Draws once for every event, discarding the results; a diagnostic that moves skip counters.
+    void ShowAllAds();
 
     // Names as the file writes them, without regard to case; an unknown event name gives Default,
     // an unknown ad type name gives Admob.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,18 @@ class AdFacadeState {
     // file. The signature is a secret: never log it.
     std::string ChartboostAppID;
     std::string ChartboostAppSignature;
+
+    // The AdColony application and interstitial zone copied at start-up; AdColony shows nothing,
+    // so nothing else reads them.
+    std::string AdColonyAppID;
+    std::string AdColonyInterstitialZoneID;
+
+    // The rating prompt's EventDidOccur, set by the rating system when it is made; the facade
+    // reports "StartButtonPress", "GameStart", ... through it. Empty: no rating prompt in this game.
+    std::function<void(const std::string& eventName)> RatingEventDidOccur;
+    // Opens the daily reward screen of the scene's daily rewards handler, set by that handler.
+    // Empty: the scene has none.
+    std::function<void()> OpenDailyRewardScreen;
 
     // The brand in use. It is the publisher settings asset's Brand record itself, so what the brand
     // file writes here is what KIROSettings readers see.

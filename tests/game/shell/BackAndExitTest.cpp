@@ -40,16 +40,15 @@ TEST_F(BackAndExitTest, TheMainMenuBackKeyTogglesTheQuitDialogue) {
     PressBackKey();
     EXPECT_EQ(OpenDialogues<Dialogue>(), 1);
     EXPECT_FLOAT_EQ(Rt().Clock().TimeScale(), 0.01f);
-    EXPECT_EQ(
-        Logged().Messages(),
-        (std::vector<std::string>{"Escape Button Pressed", "Instantiating Exit Dialogue", "Exit Dialogue"}));
+    const std::vector<std::string> opening{"Escape Button Pressed", "Instantiating Exit Dialogue", "Exit Dialogue"};
+    EXPECT_EQ(LoggedAmong(opening), opening);
 
     Logged().Clear();
     PressBackKey();
     EXPECT_EQ(OpenDialogues<Dialogue>(), 0);
     EXPECT_FLOAT_EQ(Rt().Clock().TimeScale(), 1.0f);
-    EXPECT_EQ(Logged().Messages(),
-              (std::vector<std::string>{"Escape Button Pressed", "Destroy Exit Dialogue"}));
+    const std::vector<std::string> closing{"Escape Button Pressed", "Destroy Exit Dialogue"};
+    EXPECT_EQ(LoggedAmong(closing), closing);
 
     PressBackKey();
     EXPECT_EQ(OpenDialogues<Dialogue>(), 1);
@@ -132,9 +131,8 @@ TEST_F(BackAndExitTest, ScreenBackKeysReturnToTheMainMenuDirectly) {
         RunFrames(1);
         Logged().Clear();
         Click("BackButton");
-        EXPECT_EQ(Logged().Messages(),
-                  (std::vector<std::string>{"selectionscene Back1 ", "selectionscene Back 2"}))
-            << scene;
+        const std::vector<std::string> back{"selectionscene Back1 ", "selectionscene Back 2"};
+        EXPECT_EQ(LoggedAmong(back), back) << scene;
         RunFrames(1);
         EXPECT_EQ(ActiveScene().Name(), "MainMenu") << scene;
     }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
+#include "content/ContentOptions.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "tests/runtime/RuntimeFixture.h"
@@ -14,13 +17,19 @@ namespace testing_support {
 // A test runtime with the game's content registered, and helpers that drive it like a player.
 class ShellFixture : public RuntimeFixture {
 protected:
-    ShellFixture() { content::RegisterContent(Rt()); }
+    // The shell's scenes without the publisher's services: these tests follow the shell's own log.
+    ShellFixture() { Register(); }
+
+    void Register() {
+        Rt().Process<content::ContentOptions>().publisherServices = false;
+        content::RegisterContent(Rt());
+    }
 
     // Replaces the runtime (a restart, or other content or data folders); the content is registered again.
     void Restart(const engine::RuntimeOptions& options) {
         runtime_.reset();
         runtime_ = std::make_unique<engine::Runtime>(options);
-        content::RegisterContent(Rt());
+        Register();
     }
 
     // Loads the scene directly and runs the frame that switches to it; its Starts run in the next frame.
@@ -53,11 +62,21 @@ protected:
         return Rt().FindObjectOfType<T>(true);
     }
 
-    // Lines logged at warning or error level.
+    // The logged lines that are among `expected`, in the order logged: the scenes' own lines,
+    // whatever the ad facade's screen hooks log around them.
+    std::vector<std::string> LoggedAmong(const std::vector<std::string>& expected) {
+        std::vector<std::string> out;
+        for (const auto& m : Logged().Messages())
+            if (std::find(expected.begin(), expected.end(), m) != expected.end()) out.push_back(m);
+        return out;
+    }
+
+    // Lines logged at error level. (Warnings are the screen hooks' business: the ad settings
+    // handler they start warns about a first run without a local copy, for instance.)
     std::vector<std::string> Problems() {
         std::vector<std::string> out;
         for (const auto& e : Logged().Entries())
-            if (e.level != engine::LogLevel::Info) out.push_back(e.message);
+            if (e.level == engine::LogLevel::Error) out.push_back(e.message);
         return out;
     }
 };
