@@ -157,6 +157,15 @@ void Renderer::RenderFrame() {
         if (screenOverride_ && camera->TargetTexture()) continue;
         RenderCamera(*camera);
     }
+    std::erase_if(overlays_, [](const Overlay& o) { return o.owner.expired(); });
+    for (const Overlay& overlay : std::vector<Overlay>(overlays_)) {
+        if (overlay.owner.expired() || !device_->BindTarget(screenOverride_.get())) continue;
+        overlay.draw(screenOverride_.get());
+    }
+}
+
+void Renderer::AddOverlay(std::weak_ptr<const void> owner, std::function<void(const RenderTexture*)> draw) {
+    if (draw) overlays_.push_back({std::move(owner), std::move(draw)});
 }
 
 void Renderer::RenderCamera(Camera& camera) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -52,8 +53,11 @@ class Renderer : public RuntimeAttachment, public std::enable_shared_from_this<R
     void SetInvertCulling(bool invert) { invertCulling_ = invert; }
 
     void EndFrame(Runtime& runtime) override;
-    // Every enabled camera, in depth order, without presenting.
+    // Every enabled camera, in depth order, then the overlays, without presenting.
     void RenderFrame();
+    // Drawn after every camera onto the screen's target (the enlarged one while a screenshot renders),
+    // in the order added, before the frame is presented. Dropped once `owner` has expired.
+    void AddOverlay(std::weak_ptr<const void> owner, std::function<void(const RenderTexture* target)> draw);
     // One camera to its target, now. Nested calls (a camera rendered from OnWillRenderObject) are allowed
     // a few levels deep.
     void RenderCamera(Camera& camera);
@@ -87,6 +91,10 @@ class Renderer : public RuntimeAttachment, public std::enable_shared_from_this<R
         bool inUse = false;
         uint64_t lastUsedFrame = 0;
     };
+    struct Overlay {
+        std::weak_ptr<const void> owner;
+        std::function<void(const RenderTexture*)> draw;
+    };
     struct Screenshot {
         std::filesystem::path path;
         int superSize = 1;
@@ -112,6 +120,7 @@ class Renderer : public RuntimeAttachment, public std::enable_shared_from_this<R
     std::vector<Ref<Light>> lights_;
     std::vector<Temporary> temporaries_;
     std::vector<Screenshot> screenshots_;
+    std::vector<Overlay> overlays_;
     std::set<std::string> reportedSkyboxOnMesh_;
 };
 

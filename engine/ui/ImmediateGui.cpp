@@ -17,14 +17,17 @@ void ImmediateGui::BeginCallInFrame() {
 }
 
 bool ImmediateGui::TakeClickIn(const Rect& rect, Vector2* where) {
-    auto it = std::find_if(activeClicks_.begin(), activeClicks_.end(), [&](const Vector2& p) { return rect.Contains(p); });
+    auto it = std::find_if(activeClicks_.begin(), activeClicks_.end(),
+                           [&](const Vector2& p) { return rect.Contains(p); });
     if (it == activeClicks_.end()) return false;
     if (where) *where = *it;
     activeClicks_.erase(it);  // one element per click
     return true;
 }
 
-void ImmediateGui::Add(Element e) { elements_.push_back(std::move(e)); }
+void ImmediateGui::Add(Element e) {
+    elements_.push_back(std::move(e));
+}
 
 void ImmediateGui::Label(const Rect& rect, std::string_view text) {
     BeginCallInFrame();
@@ -69,7 +72,9 @@ float ImmediateGui::HorizontalScrollbar(const Rect& rect, float value, float siz
     return value;
 }
 
-void ImmediateGui::QueueClick(const Vector2& point) { pendingClicks_.push_back(point); }
+void ImmediateGui::QueueClick(const Vector2& point) {
+    pendingClicks_.push_back(point);
+}
 
 bool ImmediateGui::ClickButton(std::string_view text) {
     // The latest pass first; the one before it if the latest has not drawn that far yet.

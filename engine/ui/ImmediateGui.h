@@ -16,7 +16,7 @@ class Runtime;
 // both records an element to draw and answers whether the pointer used it. Coordinates are screen
 // pixels from the top-left corner. One per runtime: runtime.Process<ImmediateGui>().
 class ImmediateGui {
-public:
+  public:
     enum class Kind { Label, Box, Button, Toggle, HorizontalScrollbar };
     struct Element {
         Kind kind = Kind::Label;
@@ -44,8 +44,10 @@ public:
 
     // Elements recorded in the current frame's pass (what the renderer draws).
     const std::vector<Element>& Elements() const;
+    // The frame of the latest pass; -1 before any.
+    int64_t LastPassFrame() const { return frame_; }
 
-private:
+  private:
     void BeginCallInFrame();
     bool TakeClickIn(const Rect& rect, Vector2* where = nullptr);
     void Add(Element e);
