@@ -6,6 +6,7 @@
 #include "game/shell/KIROApplication.h"
 #include "game/shell/ShellTypes.h"
 #include "game/ui/effects/UiEffectsTypes.h"
+#include "game/vehicles/VehicleTypes.h"
 #include "game/world/WorldTypes.h"
 
 namespace content {
@@ -15,6 +16,7 @@ void RegisterContent(engine::Runtime& runtime) {
     game::RegisterUiEffectsTypes(runtime.Types());
     game::RegisterAdsMediationTypes(runtime.Types());
     game::RegisterWorldTypes(runtime.Types());
+    game::RegisterVehicleTypes(runtime.Types());
 
     engine::SceneManager& scenes = runtime.Scenes();
     scenes.Register(kStartSceneName, BuildStartScene);
@@ -25,6 +27,7 @@ void RegisterContent(engine::Runtime& runtime) {
     scenes.Register(kProductPurchaseSceneName, BuildProductPurchaseScene);
     scenes.Register(kGamePlaySceneName, BuildGamePlayScene);
     scenes.Register(kWaterSceneName, BuildWaterScene);
+    scenes.Register(kTestGroundSceneName, BuildTestGroundScene);
 }
 
 }  // namespace content

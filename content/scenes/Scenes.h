@@ -12,6 +12,7 @@ inline constexpr const char* kStoreSceneName = "Store";
 inline constexpr const char* kProductPurchaseSceneName = "ProductPurchase";
 inline constexpr const char* kGamePlaySceneName = "GamePlay";
 inline constexpr const char* kWaterSceneName = "Water";
+inline constexpr const char* kTestGroundSceneName = "TestGround";
 
 // One builder per scene, registered under the scene's name by RegisterContent.
 void BuildStartScene(engine::Scene& scene);
@@ -24,5 +25,11 @@ void BuildProductPurchaseScene(engine::Scene& scene);
 void BuildGamePlayScene(engine::Scene& scene);
 // A water surface with the mirror reflection, the screenshot rig on the main camera and the frame counter.
 void BuildWaterScene(engine::Scene& scene);
+
+// The vehicles' proving ground: flat ground, ramp, 5 degree slope, walls, a parking-bay trigger,
+// one package-driven and one keyboard-driven car.
+void BuildTestGroundScene(engine::Scene& scene);
+// The same with `packageVehicles` package-driven cars in all (at least the player's).
+void BuildTestGroundWithVehicles(engine::Scene& scene, int packageVehicles);
 
 }  // namespace content
