@@ -1,0 +1,23 @@
+#include <cstdio>
+#include <exception>
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+    app::CommandLine::Result parsed = app::CommandLine::Parse(argc, argv);
+    if (parsed.options.help) {
+        std::fputs(app::CommandLine::Usage().c_str(), stdout);
+        return app::Application::kExitOk;
+    }
+    if (!parsed.Ok()) {
+        std::fprintf(stderr, "depot-drive: %s\n", parsed.error.c_str());
+        return app::Application::kExitUsage;
+    }
+    try {
+        return app::Application(parsed.options).Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "depot-drive: %s\n", e.what());
+        return app::Application::kExitFailure;
+    }
+}

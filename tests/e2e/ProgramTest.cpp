@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "content/Content.h"
+#include "engine/log/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "tests/e2e/ChildProcess.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::filesystem::path kProgram = DD_PROGRAM;
+
+// Generous: the sanitizer build starts slowly, and a hung program must fail the test, not CTest.
+constexpr auto kExitTimeout = 30s;
+
+// Each test gets its own data folder, log file and output files.
+class ProgramTest : public ::testing::Test {
+  protected:
+    std::filesystem::path DataDir() const { return dir_ / "data"; }
+    std::filesystem::path LogFile() const { return dir_ / "game.log"; }
+    std::filesystem::path StoreFile() const { return DataDir() / "progress.sqlite"; }
+
+    // Flags every run here shares: the test's own data folder and log file, and a settings server
+    // on a closed local port, so the ad start-up never reaches outside this machine.
+    std::vector<std::string> With(std::vector<std::string> args) const {
+        args.insert(args.end(), {"--data-dir", DataDir().string(), "--log-file", LogFile().string(),
+                                 "--settings-server", "http://127.0.0.1:9"});
+        return args;
+    }
+
+    // The runs here have no display, whatever the machine has, so they are headless.
+    void SetUp() override {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+    }
+
+    std::unique_ptr<e2e::ChildProcess> Start(const std::vector<std::string>& args) {
+        auto child = std::make_unique<e2e::ChildProcess>(kProgram, args, dir_.Path());
+        EXPECT_TRUE(child->Started()) << "could not start " << kProgram;
+        return child;
+    }
+
+    // The program's exit code; -1 when it did not exit in time.
+    int RunToEnd(const std::vector<std::string>& args) {
+        auto child = Start(args);
+        return child->Wait(kExitTimeout).value_or(-1);
+    }
+
+    std::string Log() const { return e2e::ReadFile(LogFile()); }
+
+    testing_support::TempDir dir_{"dd-e2e"};
+};
+
+// Position of `text` in `log`; fails the test when it is missing.
+size_t Find(const std::string& log, const std::string& text) {
+    size_t at = log.find(text);
+    EXPECT_NE(at, std::string::npos) << "missing '" << text << "' in:\n" << log;
+    return at;
+}
+
+std::string IntegrityCheck(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    std::string result = "could not open";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        result = "could not run";
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+TEST_F(ProgramTest, RunForStopsOnGameTimeInRealTimeAndLogsStartAndStop) {
+    auto begin = std::chrono::steady_clock::now();
+    ASSERT_EQ(RunToEnd(With({"--headless", "--run-for", "0.5"})), 0);
+    auto elapsed = std::chrono::steady_clock::now() - begin;
+
+    std::string log = Log();
+    size_t started = Find(log, "Depot Drive started; data folder: " + DataDir().string());
+    size_t reason = Find(log, "the run time was reached");
+    size_t stopped = Find(log, "Depot Drive stopped");
+    EXPECT_LT(started, reason);
+    EXPECT_LT(reason, stopped);
+    EXPECT_EQ(log.find("running headless"), std::string::npos) << "--headless was given";
+
+    // Paced frames: half a second of game time takes about as much real time (the first frame is
+    // counted as one interval without waiting for it).
+    EXPECT_GE(elapsed, 400ms);
+    EXPECT_TRUE(std::filesystem::exists(StoreFile()));
+}
+
+TEST_F(ProgramTest, FastRunsFixedStepsWithoutWaitingForRealTime) {
+    auto begin = std::chrono::steady_clock::now();
+    ASSERT_EQ(RunToEnd(With({"--headless", "--fast", "--run-for", "30"})), 0);
+    // 30 s of game time in 1/60 s steps; paced, this would take 30 s.
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, 20s);
+    Find(Log(), "Stopping after 1800 frames");
+}
+
+TEST_F(ProgramTest, WithoutADisplayItRunsHeadlessAndRunsOneFrameForZeroSeconds) {
+    auto child = Start(With({"--run-for", "0"}));
+    ASSERT_EQ(child->Wait(kExitTimeout).value_or(-1), 0);
+    Find(child->Stdout(), "No display: running headless");
+    Find(Log(), "Stopping after 1 frame and");
+}
+
+TEST_F(ProgramTest, SceneNamesIgnoreLetterCase) {
+    std::string name = content::kStartSceneName;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    EXPECT_EQ(RunToEnd(With({"--headless", "--fast", "--run-for", "0.1", "--scene", name})), 0) << Log();
+}
+
+TEST_F(ProgramTest, StopSignalEndsTheRunCleanlyAndKeepsTheStore) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        std::filesystem::remove_all(DataDir());
+        std::filesystem::remove(LogFile());
+        std::filesystem::create_directories(DataDir());
+        {
+            // Progress from an earlier run; the program must neither lose nor damage it.
+            engine::Log log;
+            auto store = engine::KeyValueStore::Open(StoreFile(), log);
+            store->SetInt("coins", 1234);
+            store->SetString("vehicle", "van");
+        }
+
+        auto child = Start(With({"--headless"}));
+        ASSERT_TRUE(e2e::WaitForText(LogFile(), "Depot Drive started", kExitTimeout)) << Log();
+        std::this_thread::sleep_for(100ms);
+        child->Signal(signal);
+        ASSERT_EQ(child->Wait(kExitTimeout).value_or(-1), 0) << child->Stderr();
+
+        std::string log = Log();
+        Find(log, signal == SIGTERM ? "Received SIGTERM" : "Received SIGINT");
+        Find(log, "a stop signal was received");
+        Find(log, "Depot Drive stopped");
+
+        // A closed store has checkpointed its write-ahead log away; a killed one leaves it behind.
+        EXPECT_FALSE(std::filesystem::exists(DataDir() / "progress.sqlite-wal"));
+        EXPECT_EQ(IntegrityCheck(StoreFile()), "ok");
+        engine::Log log2;
+        auto store = engine::KeyValueStore::Open(StoreFile(), log2);
+        EXPECT_EQ(store->GetInt("coins"), 1234);
+        EXPECT_EQ(store->GetString("vehicle"), "van");
+    }
+}
+
+TEST_F(ProgramTest, HelpPrintsTheFlagsAndExitsZero) {
+    auto child = Start({"--help"});
+    ASSERT_EQ(child->Wait(kExitTimeout).value_or(-1), 0);
+    Find(child->Stdout(), "--run-for SECONDS");
+}
+
+TEST_F(ProgramTest, BadCommandLinesExitTwoWithAMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;  // expected on standard error
+    };
+    // args                                                  message
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "unknown flag '--bogus'"},
+        {{"-x"}, "unknown flag '-x'"},
+        {{"stray"}, "unexpected argument 'stray'"},
+        {{"--run-for"}, "--run-for needs a value"},
+        {{"--scene", "--headless"}, "--scene needs a value"},
+        {{"--data-dir="}, "--data-dir needs a non-empty value"},
+        {{"--run-for", "soon"}, "--run-for needs a number of seconds >= 0, got 'soon'"},
+        {{"--run-for", "-1"}, "got '-1'"},
+        {{"--run-for", "2s"}, "got '2s'"},
+        {{"--run-for=nan"}, "got 'nan'"},
+        {{"--run-for", "inf"}, "got 'inf'"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--fast", "--run-for", "1"}, "--fast needs --headless"},
+        {{"--headless", "--fast", "--run-for", "1", "--scene", "NoSuchScene"}, "Unknown scene 'NoSuchScene'"},
+        {{"--headless", "--fast", "--run-for", "1", "--content-dir", "/nonexistent/depot-drive"},
+         "The content folder /nonexistent/depot-drive does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        auto child = Start(With(c.args));
+        ASSERT_EQ(child->Wait(kExitTimeout).value_or(-1), 2);
+        std::string err = child->Stderr();
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_EQ(child->Stdout().find("Depot Drive started"), std::string::npos);
+    }
+}
+
+}  // namespace

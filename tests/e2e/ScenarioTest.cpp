@@ -1,0 +1,476 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/ScenarioRunner.h"
+#include "app/ScenarioScript.h"
+#include "content/Content.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "packages/vehicle/CarController.h"
+#include "tests/e2e/ChildProcess.h"
+#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using app::ScenarioRunner;
+using app::ScenarioScript;
+using Kind = ScenarioScript::Kind;
+
+ScenarioScript ParseOrFail(const std::string& text) {
+    ScenarioScript script;
+    std::string error;
+    EXPECT_TRUE(ScenarioScript::Parse(text, script, error)) << error;
+    return script;
+}
+
+// ---- Parsing ------------------------------------------------------------------------------------
+
+TEST(ScenarioScriptTest, GoodLinesParseIntoTheirActions) {
+    struct Case {
+        std::string line;
+        Kind kind;
+        std::string name;
+        std::string text;
+        double number;
+    };
+    // line, kind, name, text, number
+    const std::vector<Case> cases = {
+        {"wait 1.5", Kind::Wait, "", "", 1.5},
+        {"wait 0", Kind::Wait, "", "", 0},
+        {"wait-frames 3", Kind::WaitFrames, "", "", 3},
+        {"wait-real 0.25", Kind::WaitReal, "", "", 0.25},
+        {"press w", Kind::Press, "", "", 0},
+        {"release space", Kind::Release, "", "", 0},
+        {"tap escape", Kind::Tap, "", "", 0},
+        {"button Jump down", Kind::Button, "Jump", "", 0},
+        {"axis Horizontal -0.5", Kind::Axis, "Horizontal", "", -0.5},
+        {"axis Horizontal clear", Kind::AxisClear, "Horizontal", "", 0},
+        {"touch 2 10 20 move", Kind::Touch, "", "", 2},
+        {"tilt 0 -1 0.5", Kind::Tilt, "", "", 0},
+        {"click StartButton", Kind::Click, "StartButton", "", 0},
+        {"click Quit button", Kind::Click, "Quit button", "", 0},
+        {"tap-at 100 200.5", Kind::TapAt, "", "", 0},
+        {"load MainMenu", Kind::Load, "MainMenu", "", 0},
+        {"log  checking the  store ", Kind::Log, "", "checking the  store", 0},
+        {"expect scene LevelSelection", Kind::ExpectScene, "LevelSelection", "", 0},
+        {"expect key coins present", Kind::ExpectKey, "coins", "", 0},
+        {"expect int coins >= 100", Kind::ExpectInt, "coins", "", 100},
+        {"expect float volume < 0.5", Kind::ExpectFloat, "volume", "", 0.5},
+        {"expect string vehicle big van", Kind::ExpectString, "vehicle", "big van", 0},
+        {"expect string vehicle \"\"", Kind::ExpectString, "vehicle", "", 0},
+        {"expect object \"Welcome Panel\" inactive", Kind::ExpectObject, "Welcome Panel", "", 0},
+        {"expect text SceneLabel Main Menu", Kind::ExpectText, "SceneLabel", "Main Menu", 0},
+        {"expect text Coins \" 12 \"", Kind::ExpectText, "Coins", " 12 ", 0},
+        {"expect logged Depot Drive started", Kind::ExpectLogged, "", "Depot Drive started", 0},
+        {"expect speed PlayerCar > 20", Kind::ExpectSpeed, "PlayerCar", "", 20},
+        {"quit", Kind::Quit, "", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ScenarioScript script = ParseOrFail(c.line);
+        ASSERT_EQ(script.Actions().size(), 1u);
+        const ScenarioScript::Action& a = script.Actions()[0];
+        EXPECT_EQ(a.kind, c.kind);
+        EXPECT_EQ(a.line, 1);
+        EXPECT_EQ(a.name, c.name);
+        EXPECT_EQ(a.text, c.text);
+        EXPECT_DOUBLE_EQ(a.number, c.number);
+    }
+
+    // The fields the table leaves out.
+    ScenarioScript script = ParseOrFail(
+        "press left shift\nbutton Fire up\ntouch 0 1 2 end\ntilt 0.5 -1 2\nexpect key k absent\n"
+        "expect object Car absent\nexpect int k != -3\n");
+    const auto& a = script.Actions();
+    ASSERT_EQ(a.size(), 7u);
+    EXPECT_EQ(a[0].key, engine::KeyCode::LeftShift);
+    EXPECT_FALSE(a[1].flag);
+    EXPECT_EQ(a[2].phase, ScenarioScript::TouchPhase::End);
+    EXPECT_FLOAT_EQ(a[2].y, 2.0f);
+    EXPECT_FLOAT_EQ(a[3].x, 0.5f);
+    EXPECT_FLOAT_EQ(a[3].z, 2.0f);
+    EXPECT_FALSE(a[4].flag);
+    EXPECT_EQ(a[5].state, ScenarioScript::ObjectState::Absent);
+    EXPECT_EQ(a[6].compare, ScenarioScript::Compare::NotEqual);
+}
+
+TEST(ScenarioScriptTest, CommentsBlankLinesAndLineEndingsKeepLineNumbers) {
+    ScenarioScript script = ParseOrFail("# a comment\n\n  wait 1\r\n\t# indented comment\nlog coins # 5\r\n");
+    ASSERT_EQ(script.Actions().size(), 2u);
+    EXPECT_EQ(script.Actions()[0].line, 3);
+    EXPECT_EQ(script.Actions()[0].source, "wait 1");
+    EXPECT_EQ(script.Actions()[1].line, 5);
+    // Only whole lines are comments.
+    EXPECT_EQ(script.Actions()[1].text, "coins # 5");
+}
+
+TEST(ScenarioScriptTest, BadLinesAreNamedByNumberAndLeaveTheScriptAsItWas) {
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    // script text, expected error
+    const std::vector<Case> cases = {
+        {"jump", "line 1: unknown command 'jump'"},
+        {"\n\nwait soon", "line 3: wait needs a number of seconds >= 0, got 'soon'"},
+        {"wait -1", "got '-1'"},
+        {"wait 2s", "got '2s'"},
+        {"wait nan", "got 'nan'"},
+        {"wait", "wait needs a number of seconds >= 0, got nothing"},
+        {"wait 1 2", "line 1: unexpected '2' at the end"},
+        {"wait-frames 1.5", "wait-frames needs a whole number of frames >= 0, got '1.5'"},
+        {"wait-real inf", "wait-real needs a number of seconds >= 0, got 'inf'"},
+        {"press", "press needs a key name"},
+        {"tap hyperspace", "unknown key 'hyperspace'"},
+        {"button Jump sideways", "button needs NAME down|up, got 'sideways'"},
+        {"axis Horizontal", "axis needs NAME VALUE or NAME clear"},
+        {"axis Horizontal full", "axis needs a number or 'clear', got 'full'"},
+        {"touch -1 0 0 begin", "touch needs a finger id >= 0, got '-1'"},
+        {"touch 0 0 begin", "touch needs a number for Y, got 'begin'"},
+        {"touch 0 1 2 lift", "touch needs begin|move|end after X Y, got 'lift'"},
+        {"tilt 0 1", "tilt needs a number for Z, got nothing"},
+        {"tap-at 5", "tap-at needs a number for Y, got nothing"},
+        {"click", "click needs the name of an object"},
+        {"load", "load needs a scene name"},
+        {"log", "log needs a text"},
+        {"quit now", "unexpected 'now' at the end"},
+        {"expect", "expect needs scene, key, int, float, string, object, text, logged or speed, got nothing"},
+        {"expect colour red", "got 'colour'"},
+        {"expect scene", "expect scene needs a scene name"},
+        {"expect key coins", "expect key needs KEY present|absent, got nothing"},
+        {"expect int coins", "needs an operator (== != < <= > >=), got nothing"},
+        {"expect int coins => 3", "needs an operator (== != < <= > >=), got '=>'"},
+        {"expect int coins == 3.5", "expect int needs a whole number, got '3.5'"},
+        {"expect float volume == loud", "expect float needs a number, got 'loud'"},
+        {"expect string", "expect string needs KEY VALUE"},
+        {"expect object Car", "expect object needs NAME active|inactive|absent, got nothing"},
+        {"expect object \"Car active", "a quote is not closed"},
+        {"expect text", "expect text needs OBJECT VALUE"},
+        {"expect logged", "expect logged needs a text"},
+        {"expect speed Car fast", "got 'fast'"},
+        {"expect speed Car > quick", "expect speed needs a number for KMH, got 'quick'"},
+        {"# nothing but comments\n", "the script has no actions"},
+        {"", "the script has no actions"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScenarioScript script = ParseOrFail("log kept");
+        std::string error;
+        EXPECT_FALSE(ScenarioScript::Parse(c.text, script, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        ASSERT_EQ(script.Actions().size(), 1u);
+        EXPECT_EQ(script.Actions()[0].text, "kept");
+    }
+
+    // Every bad line is reported at once, so one fix-up round is enough.
+    ScenarioScript script;
+    std::string error;
+    EXPECT_FALSE(ScenarioScript::Parse("wait x\nlog fine\nfly\n", script, error));
+    EXPECT_EQ(error, "line 1: wait needs a number of seconds >= 0, got 'x'; line 3: unknown command 'fly'");
+}
+
+TEST(ScenarioScriptTest, LoadReadsAFileAndNamesOneItCannotRead) {
+    testing_support::TempDir dir{"dd-scenario"};
+    ScenarioScript script;
+    std::string error;
+    EXPECT_FALSE(ScenarioScript::Load(dir / "missing.txt", script, error));
+    EXPECT_EQ(error, "cannot read " + (dir / "missing.txt").string());
+    EXPECT_FALSE(ScenarioScript::Load(dir.Path(), script, error));
+    EXPECT_EQ(error, "cannot read " + dir.Path().string());
+
+    // The shipped samples are documentation; they must stay valid.
+    const std::filesystem::path samples = std::filesystem::path(__FILE__).parent_path() / "scenarios";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(samples)) {
+        SCOPED_TRACE(entry.path().string());
+        ++files;
+        EXPECT_TRUE(ScenarioScript::Load(entry.path(), script, error)) << error;
+        EXPECT_FALSE(script.Actions().empty());
+    }
+    EXPECT_GT(files, 0) << "no samples in " << samples;
+}
+
+// ---- Playing ------------------------------------------------------------------------------------
+
+class ScenarioRunnerTest : public testing_support::RuntimeFixture {
+  protected:
+    ScenarioRunnerTest() { content::RegisterContent(Rt()); }
+
+    // Plays to the end the way the program does; returns the frames run.
+    int Play(ScenarioRunner& runner, int maxFrames = 3000) {
+        int frames = 0;
+        while (runner.BeforeFrame() && frames < maxFrames) {
+            Rt().Frame(1.0f / 60.0f);
+            ++frames;
+        }
+        EXPECT_LT(frames, maxFrames) << "the script did not end";
+        return frames;
+    }
+
+    // Frames run before the first line containing `text` was logged.
+    int FramesUntilLogged(ScenarioRunner& runner, const std::string& text) {
+        int frames = 0;
+        while (runner.BeforeFrame()) {
+            if (Logged().ContainsFragment(text, engine::LogLevel::Info)) return frames;
+            Rt().Frame(1.0f / 60.0f);
+            ++frames;
+        }
+        return Logged().ContainsFragment(text, engine::LogLevel::Info) ? frames : -1;
+    }
+
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> out;
+        for (const engine::LogEntry& e : runtime_->CaptureLog().Entries())
+            if (e.level == engine::LogLevel::Error) out.push_back(e.message);
+        return out;
+    }
+};
+
+TEST_F(ScenarioRunnerTest, ClicksThroughTheMainMenuAndChecksSceneAndStore) {
+    ScenarioRunner runner(Rt(), ParseOrFail(R"(
+        load mainmenu
+        wait-frames 2
+        expect scene MainMenu
+        expect text StartButton Start
+        expect object WelcomePanel active
+        expect int MainMenu == 1
+        click StartButton
+        wait 3
+        expect scene LevelSelection
+        expect string KIROSceneToLoadName LevelSelection
+    )"));
+    Play(runner);
+    EXPECT_EQ(runner.Failures(), 0) << testing::PrintToString(Errors());
+    EXPECT_TRUE(runner.Finished());
+    EXPECT_FALSE(runner.BeforeFrame());
+    EXPECT_EQ(ActiveScene().Name(), "LevelSelection");
+    EXPECT_TRUE(Logged().Contains("[scenario] line 2: load mainmenu"));
+    EXPECT_TRUE(Logged().Contains("[scenario] line 8: click StartButton"));
+
+    // A tap at the Store button's centre goes through the real hit test.
+    Rt().Scenes().LoadScene("MainMenu");
+    RunFrames(2);
+    engine::Vector2 at = engine::RectTransform::ScreenRectOf(*Rt().Find("StoreButton")).Center();
+    ScenarioRunner tapper(Rt(), ParseOrFail("tap-at " + std::to_string(at.x) + " " + std::to_string(at.y) +
+                                            "\nexpect string KIROSceneToLoadName Store\ntap-at -50 -50"));
+    Play(tapper);
+    EXPECT_EQ(tapper.Failures(), 0) << testing::PrintToString(Errors());
+    EXPECT_TRUE(Logged().Contains("[scenario] line 3: nothing took the tap"));
+}
+
+TEST_F(ScenarioRunnerTest, FailedExpectationsAreCountedAndLoggedAndTheRunGoesOn) {
+    int clicks = 0;
+    Rt().Scenes().Register("Fixture", [&clicks](engine::Scene& scene) {
+        scene.CreateObject("Counter")->AddComponent<engine::Button>()->OnClick().AddListener(
+            [&] { ++clicks; });
+        scene.CreateObject("Locked")->AddComponent<engine::Button>()->SetInteractable(false);
+        scene.CreateObject("Switch")->AddComponent<engine::Toggle>();
+        scene.CreateObject("Hidden")->SetActive(false);
+        scene.CreateObject("Label")->AddComponent<engine::Text>()->SetText("Hello");
+        scene.CreateObject("Plain");
+    });
+    Rt().Store().SetInt("coins", 40);
+    Rt().Store().SetFloat("volume", 0.75f);
+    Rt().Store().SetString("vehicle", "van");
+
+    ScenarioRunner runner(Rt(), ParseOrFail(R"(load Fixture
+wait-frames 1
+click Counter
+click Switch
+expect scene fixture
+expect key coins present
+expect int coins == 40
+expect float volume == 0.75
+expect string vehicle van
+expect object Counter active
+expect object Hidden inactive
+expect object Nobody absent
+expect text Label Hello
+expect logged Coins were saved
+expect scene Store
+expect key coins absent
+expect int coins > 40
+expect int vehicle == 0
+expect float volume < 0.5
+expect float coins == 40
+expect string vehicle truck
+expect string coins 40
+expect object Hidden active
+expect object Counter absent
+expect text Label Bye
+expect text Plain Hi
+expect text Hidden Hi
+expect logged never said
+expect logged expect logged
+expect speed Counter > 1
+click Nobody
+click Plain
+click Locked
+load Nowhere
+log still running)"));
+    // Logged by the game after the runner started: `expect logged` looks back over the whole run.
+    Rt().GetLog().Info("Coins were saved");
+    Play(runner);
+
+    const std::vector<std::string> expected = {
+        "[scenario] line 15: expected scene 'Store', got 'Fixture'",
+        "[scenario] line 16: expected key 'coins' absent, got present",
+        "[scenario] line 17: expected int coins > 40, got 40",
+        "[scenario] line 18: expected int vehicle == 0, got no int stored",
+        "[scenario] line 19: expected float volume < 0.5, got 0.75",
+        "[scenario] line 20: expected float coins == 40, got no float stored",
+        "[scenario] line 21: expected string vehicle == 'truck', got 'van'",
+        "[scenario] line 22: expected string coins == '40', got no string stored",
+        "[scenario] line 23: expected object 'Hidden' active, got inactive",
+        "[scenario] line 24: expected object 'Counter' absent, got active",
+        "[scenario] line 25: expected text 'Bye' on 'Label', got 'Hello'",
+        "[scenario] line 26: expected text 'Hi' on 'Plain', got no Text on it",
+        "[scenario] line 27: expected text 'Hi' on 'Hidden', got no active object of that name",
+        "[scenario] line 28: expected a logged line containing 'never said', got none",
+        // Its own echo line holds the text; only the game's lines count.
+        "[scenario] line 29: expected a logged line containing 'expect logged', got none",
+        "[scenario] line 30: expected speed of 'Counter' > 1 km/h, got no CarController on it",
+        "[scenario] line 31: expected an active button or toggle 'Nobody', got no active object of that name",
+        "[scenario] line 32: expected an active button or toggle 'Plain', got an object with neither",
+        "[scenario] line 33: expected an active button or toggle 'Locked', got one that is not interactable",
+        "[scenario] line 34: expected a registered scene, got 'Nowhere'",
+    };
+    EXPECT_EQ(Errors(), expected);
+    EXPECT_EQ(runner.Failures(), static_cast<int>(expected.size()));
+    EXPECT_TRUE(runner.Finished());
+    EXPECT_TRUE(Logged().Contains("[scenario] still running"));
+    EXPECT_EQ(clicks, 1);
+    // Toggles start on; the click flipped it.
+    EXPECT_FALSE(ActiveScene().Find("Switch")->GetComponent<engine::Toggle>()->IsOn());
+}
+
+TEST_F(ScenarioRunnerTest, WaitsCountGameTimeUnscaledTimeOrFrames) {
+    struct Case {
+        std::string wait;
+        float timeScale;
+        int frames;  // 1/60 s frames before the next line runs
+    };
+    // wait, time scale, frames
+    const std::vector<Case> cases = {
+        {"wait 1", 1.0f, 60},      {"wait 1", 0.5f, 120},      {"wait 0", 0.5f, 0},
+        {"wait-real 1", 0.5f, 60}, {"wait-frames 5", 0.5f, 5}, {"wait 0.1\nwait 0.1", 1.0f, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wait + " at scale " + std::to_string(c.timeScale));
+        runtime_ = std::make_unique<engine::Runtime>(testing_support::TestRuntimeOptions());
+        Rt().Clock().SetTimeScale(c.timeScale);
+        ScenarioRunner runner(Rt(), ParseOrFail(c.wait + "\nlog next"));
+        EXPECT_EQ(FramesUntilLogged(runner, "[scenario] next"), c.frames);
+    }
+}
+
+TEST_F(ScenarioRunnerTest, InputReachesTheFrameAfterTheCall) {
+    engine::Input& input = Rt().Process<engine::Input>();
+    ScenarioRunner runner(Rt(), ParseOrFail(R"(tap space
+press w
+button Jump down
+axis Steer 0.5
+touch 1 10 20 begin
+tilt 0 -1 0
+wait-frames 1
+release w
+button Jump up
+axis Steer clear
+touch 1 30 40 move
+wait-frames 1
+touch 1 30 40 end)"));
+    ASSERT_TRUE(runner.BeforeFrame());
+    RunFrames(1);
+    EXPECT_TRUE(input.GetKeyDown(engine::KeyCode::Space));
+    EXPECT_TRUE(input.GetKey(engine::KeyCode::W));
+    EXPECT_TRUE(input.GetButtonDown("Jump"));
+    EXPECT_FLOAT_EQ(input.GetAxisRaw("Steer"), 0.5f);
+    ASSERT_EQ(input.TouchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).fingerId, 1);
+    EXPECT_FLOAT_EQ(input.GetTouch(0).position.y, 20.0f);
+    EXPECT_FLOAT_EQ(input.Acceleration().y, -1.0f);
+
+    ASSERT_TRUE(runner.BeforeFrame());
+    RunFrames(1);
+    EXPECT_TRUE(input.GetKeyUp(engine::KeyCode::Space));
+    EXPECT_TRUE(input.GetKeyUp(engine::KeyCode::W));
+    EXPECT_TRUE(input.GetButtonUp("Jump"));
+    EXPECT_FLOAT_EQ(input.GetAxisRaw("Steer"), 0.0f);
+    ASSERT_EQ(input.TouchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, engine::TouchPhase::Moved);
+
+    // The frame after the last action still runs, so the lift is seen; then the script is done.
+    ASSERT_TRUE(runner.BeforeFrame());
+    RunFrames(1);
+    EXPECT_EQ(input.GetTouch(0).phase, engine::TouchPhase::Ended);
+    EXPECT_FALSE(runner.Finished());
+    EXPECT_FALSE(runner.BeforeFrame());
+    EXPECT_TRUE(runner.Finished());
+    EXPECT_EQ(runner.Failures(), 0);
+}
+
+TEST_F(ScenarioRunnerTest, QuitEndsTheScriptAtOnce) {
+    ScenarioRunner runner(Rt(), ParseOrFail("log before\nquit\nlog after"));
+    EXPECT_FALSE(runner.BeforeFrame());
+    EXPECT_TRUE(runner.Finished());
+    EXPECT_TRUE(Logged().Contains("[scenario] before"));
+    EXPECT_TRUE(Logged().Contains("[scenario] line 2: quit"));
+    EXPECT_FALSE(Logged().ContainsFragment("after", engine::LogLevel::Info));
+}
+
+TEST_F(ScenarioRunnerTest, SpeedReadsTheCarController) {
+    Rt().Scenes().LoadScene("TestGround");
+    RunFrames(2);
+    vehicle::CarController* car = Rt().Find("PlayerCar")->GetComponent<vehicle::CarController>();
+    ASSERT_NE(car, nullptr);
+    car->SetSpeed(36.0f);
+    ScenarioRunner runner(Rt(), ParseOrFail("expect speed PlayerCar > 30\nexpect speed PlayerCar <= 30"));
+    Play(runner);
+    EXPECT_EQ(runner.Failures(), 1);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0].rfind("[scenario] line 2: expected speed of 'PlayerCar' <= 30 km/h, got 3", 0), 0u)
+        << Errors()[0];
+}
+
+// ---- The program --------------------------------------------------------------------------------
+
+TEST(ScenarioProgramTest, AScenarioFileDrivesTheProgramAndSetsItsExitCode) {
+    struct Case {
+        std::string script;
+        int exitCode;
+        std::string logged;  // in the log file or on standard error
+    };
+    // script, exit code, logged
+    const std::vector<Case> cases = {
+        {"load MainMenu\nwait 0.5\nexpect scene MainMenu\nexpect logged Depot Drive started\nlog done\n", 0,
+         "[scenario] done"},
+        {"wait-frames 2\nexpect scene Store\nlog done\n", 1, "[scenario] line 2: expected scene 'Store'"},
+        {"wait 1\nfly away\n", 2, "line 2: unknown command 'fly'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        testing_support::TempDir dir{"dd-e2e-scenario"};
+        const std::filesystem::path file = dir / "script.txt";
+        std::ofstream(file) << c.script;
+        e2e::ChildProcess child(DD_PROGRAM,
+                                {"--headless", "--scenario", file.string(), "--data-dir",
+                                 (dir / "data").string(), "--log-file", (dir / "game.log").string()},
+                                dir.Path());
+        ASSERT_TRUE(child.Started());
+        ASSERT_EQ(child.Wait(std::chrono::seconds(30)).value_or(-1), c.exitCode) << child.Stderr();
+        const std::string output = e2e::ReadFile(dir / "game.log") + child.Stderr();
+        EXPECT_NE(output.find(c.logged), std::string::npos) << output;
+    }
+}
+
+}  // namespace
