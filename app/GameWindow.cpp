@@ -1,5 +1,7 @@
 #include "app/GameWindow.h"
 
+#include "app/AdOverlayView.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -37,6 +39,7 @@ bool GameWindow::Open() {
         return false;
     }
     engine::UiRenderer::Of(runtime_);
+    AdOverlayView::Create(runtime_);
     feeder_ = std::make_unique<engine::SdlInputFeeder>(runtime_, renderer.ScreenWidth(), renderer.ScreenHeight());
     feeder_->OpenAccelerometers();
     if (!runtime_.Process<engine::AudioSystem>().OpenDevice())

@@ -3,6 +3,7 @@
 #include "content/scenes/Scenes.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/shell/ExitButtonMainMenuHandler.h"
 #include "game/shell/FirstTimeSceneLoad.h"
 #include "game/shell/MainMenuBackHandler.h"
@@ -54,6 +55,9 @@ void BuildMainMenuScene(engine::Scene& scene) {
 
     // Hidden until the first-visit marker decides, so a returning player never sees it flash.
     engine::SceneObject* welcome = scene.CreateObject("WelcomePanel", &canvas.GetTransform());
+    auto* band = welcome->AddComponent<engine::RectTransform>();  // the lower part of the screen
+    band->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    band->SetAnchorMax(engine::Vector2(1.0f, 0.3f));
     parts::Label(*welcome, "WelcomeText", "Welcome to Depot Drive! Pick a truck and start your company.");
     welcome->SetActive(false);
     scene.CreateObject("FirstVisitMarker")->AddComponent<game::FirstTimeSceneLoad>()->OnLoad = welcome;
