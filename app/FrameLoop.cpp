@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/PlatformServices.h"
 
 namespace app {
 

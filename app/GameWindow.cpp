@@ -1,6 +1,7 @@
 #include "app/GameWindow.h"
 
 #include "app/AdOverlayView.h"
+#include "engine/platform/PlatformServices.h"
 
 #include <SDL.h>
 

@@ -1,5 +1,8 @@
 #include "engine/audio/AudioResources.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Runtime.h"

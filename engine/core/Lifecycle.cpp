@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
 

@@ -1,7 +1,12 @@
 #include "engine/core/Runtime.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/core/Scheduler.h"
+#include "engine/log/CaptureLogSink.h"
 #include "engine/log/ConsoleLogSink.h"
 #include "engine/log/FileLogSink.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace engine {
 
@@ -12,6 +17,8 @@ std::vector<Runtime*>& LiveRuntimes() {
     return live;
 }
 }  // namespace
+
+bool Runtime::QuitRequested() const { return platform_->QuitRequested(); }
 
 Runtime* Runtime::Current() { return LiveRuntimes().empty() ? nullptr : LiveRuntimes().back(); }
 

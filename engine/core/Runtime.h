@@ -7,21 +7,23 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/assets/Assets.h"
 #include "engine/core/GameClock.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/ObjectTable.h"
 #include "engine/core/RuntimeAttachment.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Scheduler.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/log/CaptureLogSink.h"
 #include "engine/log/Log.h"
 #include "engine/platform/ApplicationPaths.h"
-#include "engine/platform/PlatformServices.h"
-#include "engine/store/KeyValueStore.h"
 
 namespace engine {
+
+// The services the runtime hands out; a file that calls one includes its header.
+class Assets;
+class CaptureLogSink;
+class KeyValueStore;
+class PlatformServices;
+class Scheduler;
 
 struct RuntimeOptions {
     // Folder holding assets/ (settings assets, level data, fonts, sounds).
@@ -40,6 +42,8 @@ struct RuntimeOptions {
 
 // One process of the game: the game clock, scheduler, scenes, key/value store, assets, log and
 // platform services. A test makes a fresh Runtime; a second one over the same data folder is a restart.
+// The services are held through pointers so that this header stays light: include
+// engine/store/KeyValueStore.h to use Store(), engine/assets/Assets.h for GetAssets() and so on.
 class Runtime {
 public:
     static constexpr const char* kStoreFileName = "progress.sqlite";
@@ -105,7 +109,7 @@ public:
         return scenes_->PersistentScene().FindObjectOfType<T>(includeInactive);
     }
 
-    bool QuitRequested() const { return platform_->QuitRequested(); }
+    bool QuitRequested() const;
 
 private:
     RuntimeOptions options_;

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/PngCodec.h"
 

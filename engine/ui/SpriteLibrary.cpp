@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 
 // Our own static copy: the renderer's decoder lives in the GL library, and sprites must read the same

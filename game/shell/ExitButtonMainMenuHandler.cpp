@@ -1,6 +1,7 @@
 #include "game/shell/ExitButtonMainMenuHandler.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/PlatformServices.h"
 #include "game/ads/mediation/AdInitializer.h"
 
 namespace game {

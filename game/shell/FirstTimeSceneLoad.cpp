@@ -1,6 +1,7 @@
 #include "game/shell/FirstTimeSceneLoad.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace game {
 

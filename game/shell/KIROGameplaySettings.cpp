@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 
 namespace game {

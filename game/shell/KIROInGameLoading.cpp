@@ -1,6 +1,7 @@
 #include "game/shell/KIROInGameLoading.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/store/KeyValueStore.h"
 #include "game/shell/KIROApplication.h"
 
 namespace game {

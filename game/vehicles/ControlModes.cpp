@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/store/KeyValueStore.h"
 #include "packages/vehicle/MobileControlSettings.h"
 
 namespace game {

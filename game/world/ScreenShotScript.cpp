@@ -16,6 +16,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/store/KeyValueStore.h"
 #include "game/world/LogNumber.h"
 
 namespace game {

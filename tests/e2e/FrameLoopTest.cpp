@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/platform/PlatformServices.h"
 #include "tests/runtime/RuntimeFixture.h"
 
 namespace {

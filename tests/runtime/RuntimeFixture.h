@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/log/CaptureLogSink.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace testing_support {
 

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {

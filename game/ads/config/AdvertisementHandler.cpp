@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/RequestAwaiter.h"

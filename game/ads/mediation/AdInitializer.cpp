@@ -8,6 +8,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/store/KeyValueStore.h"
 #include "game/ads/config/AdvertisementHandler.h"
 #include "game/ads/mediation/AdLogText.h"
 #include "game/ads/mediation/BannerDisplayManager.h"

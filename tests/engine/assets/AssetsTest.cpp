@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <filesystem>

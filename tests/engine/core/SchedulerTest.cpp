@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Scheduler.h"
 #include "tests/engine/core/Recorder.h"
 #include "tests/runtime/RuntimeFixture.h"
 

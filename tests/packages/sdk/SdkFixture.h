@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/log/CaptureLogSink.h"
 #include "packages/sdk/core/SdkHost.h"
 #include "tests/support/TempDir.h"
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/SceneObject.h"
+#include "engine/platform/PlatformServices.h"
 #include "game/ads/config/SettingsServer.h"
 #include "game/ads/mediation/BannerDisplayManager.h"
 #include "game/ads/networks/UnityAdsHandler.h"
