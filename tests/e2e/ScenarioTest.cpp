@@ -189,7 +189,7 @@ TEST(ScenarioScriptTest, LoadReadsAFileAndNamesOneItCannotRead) {
     EXPECT_EQ(error, "cannot read " + dir.Path().string());
 
     // The shipped samples are documentation; they must stay valid.
-    const std::filesystem::path samples = std::filesystem::path(__FILE__).parent_path() / "scenarios";
+    const std::filesystem::path samples = std::filesystem::path(DD_E2E_SCENARIOS);
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(samples)) {
         SCOPED_TRACE(entry.path().string());

@@ -1,6 +1,29 @@
 #include "tests/runtime/RuntimeFixture.h"
 
+#include <vector>
+
 namespace testing_support {
+
+namespace {
+
+// The folders TestRuntimeOptions() made for the running test; they go when it ends (or, outside a
+// test, when the program ends).
+std::vector<std::unique_ptr<TempDir>>& FoldersOfThisTest() {
+    static std::vector<std::unique_ptr<TempDir>> folders;
+    return folders;
+}
+
+class RemoveFoldersAfterEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { FoldersOfThisTest().clear(); }
+};
+
+// Registered when the program starts, before any test runs; Google Test owns the listener.
+const bool kListening = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RemoveFoldersAfterEachTest);
+    return true;
+}();
+
+}  // namespace
 
 std::filesystem::path ContentDir() {
 #ifdef DD_CONTENT_DIR
@@ -10,13 +33,19 @@ std::filesystem::path ContentDir() {
 #endif
 }
 
-engine::RuntimeOptions TestRuntimeOptions() {
+engine::RuntimeOptions TestRuntimeOptions(const std::filesystem::path& persistentDataDir) {
     engine::RuntimeOptions o;
     o.contentDir = ContentDir();
     o.inMemoryStore = true;
     o.captureLog = true;
-    o.persistentDataDir = std::filesystem::temp_directory_path() / "dd-test-unused-data";
+    o.persistentDataDir = persistentDataDir;
     return o;
+}
+
+engine::RuntimeOptions TestRuntimeOptions() {
+    (void)kListening;
+    FoldersOfThisTest().push_back(std::make_unique<TempDir>("dd-test-data"));
+    return TestRuntimeOptions(FoldersOfThisTest().back()->Path());
 }
 
 }  // namespace testing_support

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "tests/engine/audio/AudioFixture.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -63,28 +64,15 @@ std::filesystem::path TestData(const char* name) {
 
 class AudioClipTest : public audio_test::AudioFixture {
   protected:
-    // A folder of its own for files the test writes.
-    std::filesystem::path Folder() {
-        if (folder_.empty()) {
-            folder_ =
-                std::filesystem::temp_directory_path() /
-                ("dd-audio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-            std::filesystem::remove_all(folder_);
-            std::filesystem::create_directories(folder_);
-        }
-        return folder_;
-    }
+    // A folder of its own for files the test writes, removed with the fixture.
+    std::filesystem::path Folder() { return folder_.Path(); }
     std::filesystem::path Write(const std::string& relative, const std::string& bytes) {
         const auto path = Folder() / relative;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
-    void TearDown() override {
-        AudioFixture::TearDown();
-        if (!folder_.empty()) std::filesystem::remove_all(folder_);
-    }
-    std::filesystem::path folder_;
+    testing_support::TempDir folder_{"dd-audio"};
 };
 
 TEST_F(AudioClipTest, WavFilesOfEachSampleFormatLoadAsFloatAtTheMixerRate) {

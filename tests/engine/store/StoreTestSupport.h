@@ -9,38 +9,20 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/log/CaptureLogSink.h"
 #include "engine/log/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "tests/support/TempDir.h"
 
 namespace engine::test {
 
 // A fresh folder under the system temp folder, removed with everything in it afterwards.
-class TempFolder {
+class TempFolder : public testing_support::TempDir {
 public:
-    TempFolder() {
-        static std::atomic<int> counter{0};
-        std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() /
-                ("dd-store-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" +
-                 std::to_string(seed()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
+    TempFolder() : TempDir("dd-store") {}
 };
 
 inline std::string ReadBytes(const std::filesystem::path& file) {

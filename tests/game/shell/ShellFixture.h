@@ -27,8 +27,7 @@ protected:
 
     // Replaces the runtime (a restart, or other content or data folders); the content is registered again.
     void Restart(const engine::RuntimeOptions& options) {
-        runtime_.reset();
-        runtime_ = std::make_unique<engine::Runtime>(options);
+        RuntimeFixture::Restart(options);
         Register();
     }
 

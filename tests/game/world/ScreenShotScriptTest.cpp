@@ -212,7 +212,9 @@ TEST_F(ScreenShotScriptTest, PKeyPausesAndResumes) {
 TEST_F(ScreenShotScriptTest, APrefixLeavingTheDataFolderWritesNothing) {
     ASSERT_TRUE(Boot(false));
     AddRig()->CaptureType = ScreenshotCaptureType::CameraOnly;
-    for (const char* prefix : {"../Image ", "/tmp/dd-world-escape ", "shots/../../Image "}) {
+    // An absolute prefix of its own, beside the data folder, so parallel runs never share it.
+    const std::string absolute = (DataFolder().string() + "-escape") + "/Image ";
+    for (const std::string& prefix : {std::string("../Image "), absolute, std::string("shots/../../Image ")}) {
         Logged().Clear();
         rig->ImagePrefix = prefix;
         Tap(KeyCode::F);
@@ -221,7 +223,7 @@ TEST_F(ScreenShotScriptTest, APrefixLeavingTheDataFolderWritesNothing) {
     }
     EXPECT_EQ(rig->imageName, 3) << "the number still advances";
     EXPECT_FALSE(std::filesystem::exists(DataFolder().parent_path() / "Image 1.png"));
-    EXPECT_FALSE(std::filesystem::exists("/tmp/dd-world-escape 2.png"));
+    EXPECT_FALSE(std::filesystem::exists(DataFolder().string() + "-escape"));
 }
 
 TEST_F(ScreenShotScriptTest, FlyCameraMovesTurnsAndZooms) {

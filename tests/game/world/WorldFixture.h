@@ -12,26 +12,21 @@
 #include "engine/render/Renderer.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/runtime/RuntimeFixture.h"
-#include "tests/support/TempDir.h"
 
 namespace world_test {
 
 // A runtime over its own persistent data folder (a real store file, so a second runtime over the same
 // folder is a restart) with the game's content registered; optionally drawing into a hidden window.
-class WorldFixture : public ::testing::Test {
+class WorldFixture : public testing_support::RuntimeFixture {
   protected:
+    WorldFixture() : RuntimeFixture(Store::File) {}
+
     static constexpr int kWidth = 160;
     static constexpr int kHeight = 90;
 
-    void TearDown() override { runtime_.reset(); }
-
     // False when a window was asked for and no GL context can be made here.
     bool Boot(bool withWindow) {
-        runtime_.reset();
-        engine::RuntimeOptions options = testing_support::TestRuntimeOptions();
-        options.persistentDataDir = data_.Path();
-        options.inMemoryStore = false;
-        runtime_ = std::make_unique<engine::Runtime>(options);
+        Restart();
         content::RegisterContent(*runtime_);
         if (!withWindow) return true;
         if (!render_test::GlAvailable()) return false;
@@ -43,11 +38,7 @@ class WorldFixture : public ::testing::Test {
         return engine::Renderer::Of(*runtime_).AttachWindow(window);
     }
 
-    engine::Runtime& Rt() { return *runtime_; }
-    engine::Scene& ActiveScene() { return runtime_->ActiveScene(); }
-    engine::CaptureLogSink& Logged() { return runtime_->CaptureLog(); }
     engine::Input& Keys() { return runtime_->Process<engine::Input>(); }
-    const std::filesystem::path& DataFolder() const { return data_.Path(); }
 
     // 0.02 s frames: one fixed step each, so physics-step readers see every frame.
     void RunFrames(int frames, float delta = 0.02f) {
@@ -66,9 +57,6 @@ class WorldFixture : public ::testing::Test {
             if (entry.path().extension() == ".png") ++n;
         return n;
     }
-
-    testing_support::TempDir data_{"dd-world"};
-    std::unique_ptr<engine::Runtime> runtime_;
 };
 
 }  // namespace world_test

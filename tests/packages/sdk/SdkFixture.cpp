@@ -21,12 +21,7 @@ SdkFixture::~SdkFixture() {
 
 void SdkFixture::StartRuntime() {
     runtime_.reset();
-    engine::RuntimeOptions options;
-    options.contentDir = testing_support::ContentDir();
-    options.inMemoryStore = true;
-    options.captureLog = true;
-    options.persistentDataDir = data_.Path();
-    runtime_ = std::make_unique<engine::Runtime>(options);
+    runtime_ = std::make_unique<engine::Runtime>(testing_support::TestRuntimeOptions(data_.Path()));
     frame_ = 0;
 }
 

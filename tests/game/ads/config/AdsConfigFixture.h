@@ -16,27 +16,13 @@
 #include "game/ads/settings/AdFacadeState.h"
 #include "game/ads/settings/KIROSettings.h"
 #include "tests/runtime/RuntimeFixture.h"
-#include "tests/support/TempDir.h"
 
 namespace testing_support {
 
 // A runtime over the shipped content and a persistent data folder of its own that survives
 // Restart(), so a test can run the game twice over the same device.
-class AdsConfigFixture : public ::testing::Test {
+class AdsConfigFixture : public RuntimeFixture {
   protected:
-    AdsConfigFixture() { Restart(); }
-    void TearDown() override { runtime_.reset(); }
-
-    // A fresh process over the same persistent data folder.
-    void Restart() {
-        runtime_.reset();
-        engine::RuntimeOptions options = TestRuntimeOptions();
-        options.persistentDataDir = data_.Path();
-        runtime_ = std::make_unique<engine::Runtime>(options);
-    }
-
-    engine::Runtime& Rt() { return *runtime_; }
-    engine::CaptureLogSink& Logged() { return runtime_->CaptureLog(); }
     game::KIROSettings& Settings() { return game::KIROSettings::Instance(*runtime_); }
     game::AdFacadeState& Facade() { return runtime_->Process<game::AdFacadeState>(); }
     game::AdvertisementHandler& Handler() { return game::AdvertisementHandler::GetInstance(*runtime_); }
@@ -91,9 +77,6 @@ class AdsConfigFixture : public ::testing::Test {
             if (entry.message.find(fragment) != std::string::npos) return true;
         return false;
     }
-
-    TempDir data_{"dd-ads-data"};
-    std::unique_ptr<engine::Runtime> runtime_;
 };
 
 }  // namespace testing_support

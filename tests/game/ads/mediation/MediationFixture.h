@@ -18,26 +18,23 @@
 #include "packages/sdk/core/FillProfile.h"
 #include "packages/sdk/core/SdkHost.h"
 #include "tests/runtime/RuntimeFixture.h"
-#include "tests/support/TempDir.h"
 
 namespace mediation_tests {
 
 // A runtime over the shipped content with a store and data folder of its own that survive
 // Restart(), the stand-in SDKs on a fixed seed, and the ad handler with no events.
-class MediationFixture : public ::testing::Test {
+class MediationFixture : public testing_support::RuntimeFixture {
   protected:
     // A power of two, so game time adds up exactly.
     static constexpr float kFrame = 1.0f / 64.0f;
 
-    MediationFixture() { Restart(); }
-    void TearDown() override { runtime_.reset(); }
+    MediationFixture() : RuntimeFixture(Store::File) { Prepare("{}"); }
 
     void Restart(std::string_view profile = "{}") {
-        runtime_.reset();
-        engine::RuntimeOptions options = testing_support::TestRuntimeOptions();
-        options.persistentDataDir = data_.Path();
-        options.inMemoryStore = false;
-        runtime_ = std::make_unique<engine::Runtime>(options);
+        RuntimeFixture::Restart();
+        Prepare(profile);
+    }
+    void Prepare(std::string_view profile) {
         game::RegisterAdsMediationTypes(runtime_->Types());
         UseProfile(profile);
     }
@@ -47,8 +44,6 @@ class MediationFixture : public ::testing::Test {
         sdk::SdkHost::Of(Rt()).SetProfile(std::move(parsed));
     }
 
-    engine::Runtime& Rt() { return *runtime_; }
-    engine::CaptureLogSink& Logged() { return runtime_->CaptureLog(); }
     game::AdFacadeState& Facade() { return runtime_->Process<game::AdFacadeState>(); }
     game::KIROSettings& Settings() { return game::KIROSettings::Instance(*runtime_); }
     game::AdvertisementHandler& Handler() { return game::AdvertisementHandler::GetInstance(*runtime_); }
@@ -107,9 +102,6 @@ class MediationFixture : public ::testing::Test {
         return out;
     }
     void ClearLog() { runtime_->CaptureLog().Clear(); }
-
-    testing_support::TempDir data_{"dd-ads-mediation"};
-    std::unique_ptr<engine::Runtime> runtime_;
 };
 
 }  // namespace mediation_tests
