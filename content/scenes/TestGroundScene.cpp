@@ -164,7 +164,7 @@ game::car& KeyboardCar(engine::Scene& scene, const engine::Vector3& at, engine::
                                                                 "BackLight", &root->GetTransform());
         light->GetTransform().SetLocalPosition({side, 0.1f, -2.01f});
         light->GetTransform().SetLocalScale({0.35f, 0.15f, 0.02f});
-        auto lamp = std::make_shared<engine::Material>("Unlit");
+        auto lamp = std::make_shared<engine::Material>("Unlit/Tint");
         lamp->SetColor("_TintColor", {1.0f, 0.05f, 0.05f, 0.5f});
         light->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(lamp);
         keyboard->backLights.push_back(light);

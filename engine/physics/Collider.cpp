@@ -103,7 +103,7 @@ void Collider::Attach() {
         object_->setUserIndex(IsWheel() ? kPhysicsWheelObject : kPhysicsColliderObject);
         object_->setUserPointer(this);
         ApplyMaterial();
-        object_->setWorldTransform(body_ ? body_->ObjectPose() * relativePose_ : StaticPose());
+        object_->setWorldTransform(body_ ? body_->ObjectPose() * RelativePose() : StaticPose());
         world.AddObject(*this);
         objectInWorld_ = true;
     }
@@ -137,22 +137,28 @@ bool Collider::RefreshOnBody() {
         ShapeChanged();
         changed = true;
     }
-    btTransform rel;
+    Vector3 position;
+    Quaternion rotation = Quaternion::Identity();
     if (&body_->GetObject() == &GetObject()) {
-        rel = btTransform(btQuaternion::getIdentity(), ToBullet(Vector3::Scale(center_, builtScale_)));
+        position = Vector3::Scale(center_, builtScale_);
     } else {
         const Transform& bt = body_->GetTransform();
         Quaternion inv = Quaternion::Inverse(bt.Rotation());
-        Quaternion rotation = t.Rotation();
-        Vector3 center = t.Position() + rotation * Vector3::Scale(center_, builtScale_);
-        rel = ToBullet(inv * (center - bt.Position()), (inv * rotation).Normalized());
+        Quaternion own = t.Rotation();
+        Vector3 center = t.Position() + own * Vector3::Scale(center_, builtScale_);
+        position = inv * (center - bt.Position());
+        rotation = (inv * own).Normalized();
     }
-    if (!(rel.getOrigin() == relativePose_.getOrigin()) ||
-        !(rel.getRotation() == relativePose_.getRotation())) {
-        relativePose_ = rel;
+    if (!SameBits(position, relativePosition_) || !SameBits(rotation, relativeRotation_)) {
+        relativePosition_ = position;
+        relativeRotation_ = rotation;
         changed = true;
     }
     return changed;
+}
+
+btTransform Collider::RelativePose() const {
+    return ToBullet(relativePosition_, relativeRotation_);
 }
 
 void Collider::ShapeChanged() {
@@ -188,7 +194,7 @@ void Collider::SyncObject() {
         world_->Refilter(*object_);
     }
     if (body_) {
-        if (!IsWheel()) PlaceObject(body_->ObjectPose() * relativePose_);
+        if (!IsWheel()) PlaceObject(body_->ObjectPose() * RelativePose());
         return;
     }
     Transform& t = GetTransform();

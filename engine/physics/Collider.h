@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-#include <LinearMath/btTransform.h>
-
 #include "engine/core/Behaviour.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -12,6 +10,7 @@
 
 class btCollisionObject;
 class btCollisionShape;
+class btTransform;
 
 namespace engine {
 
@@ -52,7 +51,7 @@ class Collider : public Behaviour {
     // Leaves the world (and its body); notify sends Exit to every partner it touches.
     void Detach(bool notify);
     // Shape frame relative to the attached body's object (position, rotation; no scale).
-    const btTransform& RelativePose() const { return relativePose_; }
+    btTransform RelativePose() const;
     // Recomputes RelativePose and rebuilds the shape when the scale changed; true when either did.
     bool RefreshOnBody();
     // Volume at the built scale, for the body's mass distribution.
@@ -85,7 +84,8 @@ class Collider : public Behaviour {
     std::unique_ptr<btCollisionObject> object_;
     bool objectInWorld_ = false;
     Vector3 builtScale_ = Vector3::One();
-    btTransform relativePose_ = btTransform::getIdentity();
+    Vector3 relativePosition_;
+    Quaternion relativeRotation_;
     Vector3 syncedPosition_;
     Quaternion syncedRotation_;
     int filterLayer_ = 0;

@@ -118,6 +118,10 @@ btMatrix3x3 Joint::FrameBasis() const {
     return BasisFromAxes(axis_, Vector3::Up(), 0);
 }
 
+btMatrix3x3 Joint::FrameAOffset() const {
+    return btMatrix3x3::getIdentity();
+}
+
 btMatrix3x3 Joint::BasisFromAxes(const Vector3& axis, const Vector3& secondary, int primary) {
     btVector3 a = ToBullet(axis).normalized();
     btVector3 s = ToBullet(secondary);
@@ -160,30 +164,34 @@ void Joint::TryBuild(PhysicsWorld& world) {
     btTransform objectA = a->ObjectPose();
     btTransform objectB = b ? b->ObjectPose() : btTransform::getIdentity();
     if (!haveConnectedFrame_) {
+        btTransform connected;
         if (autoConfigure_) {
-            connectedFrame_ = objectB.inverse() * (objectA * local);
+            connected = objectB.inverse() * (objectA * local);
         } else {
             Vector3 scaleB = b ? b->GetTransform().LossyScale() : Vector3::One();
             btTransform world = objectA * local;
             btMatrix3x3 basis = objectB.getBasis().transpose() * world.getBasis();
-            connectedFrame_ = btTransform(basis, ToBullet(Vector3::Scale(connectedAnchor_, scaleB)));
+            connected = btTransform(basis, ToBullet(Vector3::Scale(connectedAnchor_, scaleB)));
         }
+        connectedFramePosition_ = FromBullet(connected.getOrigin());
+        connectedFrameRotation_ = FromBullet(connected.getRotation());
         haveConnectedFrame_ = true;
-        Vector3 origin = FromBullet(connectedFrame_.getOrigin());
+        Vector3 origin = connectedFramePosition_;
         if (autoConfigure_) {
             Vector3 scaleB = b ? b->GetTransform().LossyScale() : Vector3::One();
             auto div = [](float x, float s) { return s == 0.0f ? x : x / s; };
             connectedAnchor_ = {div(origin.x, scaleB.x), div(origin.y, scaleB.y), div(origin.z, scaleB.z)};
         }
     }
+    btTransform connectedFrame = ToBullet(connectedFramePosition_, connectedFrameRotation_);
     // Bullet wants the frames relative to each body's centre of mass.
     btTransform comA = objectA.inverse() * a->Bullet()->getCenterOfMassTransform();
     btTransform frameA = comA.inverse() * local;
     frameA.setBasis(frameA.getBasis() * FrameAOffset());
     btRigidBody& rbB = b ? *b->Bullet() : btTypedConstraint::getFixedBody();
     btTransform frameB =
-        b ? (objectB.inverse() * b->Bullet()->getCenterOfMassTransform()).inverse() * connectedFrame_
-          : connectedFrame_;
+        b ? (objectB.inverse() * b->Bullet()->getCenterOfMassTransform()).inverse() * connectedFrame
+          : connectedFrame;
     constraint_ = CreateConstraint(*a->Bullet(), rbB, frameA, frameB);
     if (!constraint_) return;
     constraint_->setJointFeedback(feedback_.get());

@@ -2,14 +2,15 @@
 
 #include <memory>
 
-#include <LinearMath/btTransform.h>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+class btMatrix3x3;
 class btRigidBody;
+class btTransform;
 class btTypedConstraint;
 struct btJointFeedback;
 
@@ -82,7 +83,7 @@ class Joint : public Behaviour {
     // Orientation of the joint frame in this object's space (the axis conventions of each joint).
     virtual btMatrix3x3 FrameBasis() const;
     // Turns the Bullet frame A after frame B was derived from it (asymmetric limits).
-    virtual btMatrix3x3 FrameAOffset() const { return btMatrix3x3::getIdentity(); }
+    virtual btMatrix3x3 FrameAOffset() const;
     // Settings changed: rebuilt at the next step, with the connected frame worked out afresh.
     void Rebuild();
     btTypedConstraint* Constraint() const { return constraint_.get(); }
@@ -113,7 +114,8 @@ class Joint : public Behaviour {
     // Joint frame in the connected body's object frame (world without one), kept across rebuilds
     // so the rest pose does not drift when a body's mass frame changes.
     bool haveConnectedFrame_ = false;
-    btTransform connectedFrame_ = btTransform::getIdentity();
+    Vector3 connectedFramePosition_;
+    Quaternion connectedFrameRotation_;
 };
 
 }  // namespace engine

@@ -150,34 +150,158 @@ class QueryRay : public btCollisionWorld::RayResultCallback {
     std::vector<RaycastHit>* all_;
 };
 
-class WheelRayCallback : public btCollisionWorld::RayResultCallback {
+// The suspension ray of a wheel: the nearest solid surface along a short segment. It walks
+// Bullet's broadphase itself and meets boxes (every ground tile, wall and car body the game builds)
+// with an exact slab test, which is both steadier and several times cheaper than a GJK cast; other
+// shapes go through Bullet's precise cast. Skipped without a shape test: triggers and wheel
+// sensors, the wheel's own body and layers that do not collide with the wheel's.
+class WheelRayQuery : public btBroadphaseRayCallback {
   public:
-    WheelRayCallback(const Physics& physics, const Rigidbody& own, int layer)
-        : physics_(physics), own_(own), layer_(layer) {
-        m_flags = kPreciseRay;
+    WheelRayQuery(const Physics& physics, const Rigidbody& own, int layer, const btVector3& from,
+                  const btVector3& to)
+        : physics_(physics), own_(own), layer_(layer), from_(from), to_(to), ray_(to - from) {
+        btVector3 dir = ray_.normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0 ? 1u : 0u;
+        }
+        m_lambda_max = dir.dot(ray_);
     }
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (fraction == 0) return false;  // nothing can be nearer
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (!object->hasContactResponse()) return false;  // triggers and wheel sensors
-        ObjectInfo info = Describe(object);
-        return info.known && info.body != &own_ && physics_.LayersCollide(info.layer, layer_);
+        if (!object->hasContactResponse()) return true;
+        const Rigidbody* body = nullptr;
+        int layer = 0;
+        switch (object->getUserIndex()) {
+            case kPhysicsBodyObject:
+                body = static_cast<const Rigidbody*>(object->getUserPointer());
+                layer = body->FilterLayer();
+                break;
+            case kPhysicsColliderObject: {
+                auto* c = static_cast<const Collider*>(object->getUserPointer());
+                body = c->AttachedRigidbody();
+                layer = c->FilterLayer();
+                break;
+            }
+            default:
+                return true;
+        }
+        if (body == &own_ || !physics_.LayersCollide(layer, layer_)) return true;
+
+        const btCollisionShape* shape = object->getCollisionShape();
+        const btTransform& pose = object->getWorldTransform();
+        if (shape->isCompound()) {
+            auto* compound = static_cast<const btCompoundShape*>(shape);
+            for (int i = 0; i < compound->getNumChildShapes(); ++i)
+                TestShape(*object, i, *compound->getChildShape(i), pose * compound->getChildTransform(i));
+        } else {
+            TestShape(*object, -1, *shape, pose);
+        }
+        return true;
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        Collider* c = PhysicsWorld::ColliderAt(r.m_collisionObject, ChildIndexOf(r));
-        if (!c || c->IsTrigger()) return m_closestHitFraction;
-        m_closestHitFraction = r.m_hitFraction;
-        m_collisionObject = r.m_collisionObject;
-        normal = WorldNormal(r, normalInWorldSpace);
-        collider = c;
-        return r.m_hitFraction;
-    }
+
+    btScalar fraction = 1;
     btVector3 normal{0, 1, 0};
     Collider* collider = nullptr;
 
   private:
+    void TestShape(btCollisionObject& object, int child, const btCollisionShape& shape, const btTransform& pose) {
+        btScalar t = fraction;
+        btVector3 n;
+        bool hit = shape.getShapeType() == BOX_SHAPE_PROXYTYPE
+                       ? BoxHit(static_cast<const btBoxShape&>(shape), pose, t, n)
+                       : ConvexCastHit(object, shape, pose, t, n);
+        if (!hit || t >= fraction) return;
+        Collider* c = PhysicsWorld::ColliderAt(&object, child);
+        if (!c || c->IsTrigger()) return;
+        fraction = t;
+        normal = n;
+        collider = c;
+    }
+
+    // The ray against the box in the box's own frame: where it enters the last of the three slabs.
+    // A ray that starts inside hits at once on the nearest face, if it is heading into it (as the
+    // GJK cast does), so a wheel pushed into the ground still finds it.
+    bool BoxHit(const btBoxShape& box, const btTransform& pose, btScalar& t, btVector3& n) const {
+        btVector3 half = box.getHalfExtentsWithMargin();
+        btVector3 o = pose.invXform(from_);
+        btVector3 d = pose.getBasis().transpose() * ray_;
+        btScalar enter = -BT_LARGE_FLOAT, exit = BT_LARGE_FLOAT;
+        int axis = -1;
+        btScalar side = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (btFabs(d[i]) < SIMD_EPSILON) {
+                if (o[i] < -half[i] || o[i] > half[i]) return false;
+                continue;
+            }
+            btScalar inv = btScalar(1) / d[i];
+            btScalar t0 = (-half[i] - o[i]) * inv;
+            btScalar t1 = (half[i] - o[i]) * inv;
+            btScalar s = -1;
+            if (t0 > t1) {
+                std::swap(t0, t1);
+                s = 1;
+            }
+            if (t0 > enter) {
+                enter = t0;
+                axis = i;
+                side = s;
+            }
+            exit = std::min(exit, t1);
+            if (enter > exit) return false;
+        }
+        if (exit < 0 || enter > t) return false;
+        btVector3 local(0, 0, 0);
+        if (enter >= 0 && axis >= 0) {
+            local[axis] = side;
+            t = enter;
+        } else {
+            // Inside: the face nearest the start.
+            btScalar best = BT_LARGE_FLOAT;
+            for (int i = 0; i < 3; ++i)
+                for (btScalar s : {btScalar(-1), btScalar(1)}) {
+                    btScalar depth = half[i] - s * o[i];
+                    if (depth < best) {
+                        best = depth;
+                        local.setZero();
+                        local[i] = s;
+                    }
+                }
+            if (local.dot(d) >= 0) return false;
+            t = 0;
+        }
+        n = pose.getBasis() * local;
+        return true;
+    }
+
+    bool ConvexCastHit(btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose,
+                       btScalar& t, btVector3& n) const {
+        struct Nearest : btCollisionWorld::RayResultCallback {
+            btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+                m_closestHitFraction = r.m_hitFraction;
+                m_collisionObject = r.m_collisionObject;
+                normal = WorldNormal(r, normalInWorldSpace);
+                return r.m_hitFraction;
+            }
+            btVector3 normal{0, 1, 0};
+        } nearest;
+        nearest.m_flags = kPreciseRay;
+        nearest.m_closestHitFraction = t;
+        btTransform from(btQuaternion::getIdentity(), from_);
+        btTransform to(btQuaternion::getIdentity(), to_);
+        btCollisionWorld::rayTestSingle(from, to, &object, &shape, pose, nearest);
+        if (!nearest.hasHit()) return false;
+        t = nearest.m_closestHitFraction;
+        n = nearest.normal;
+        return true;
+    }
+
     const Physics& physics_;
     const Rigidbody& own_;
     int layer_;
+    btVector3 from_, to_, ray_;
 };
 
 class OverlapCallback : public btCollisionWorld::ContactResultCallback {
@@ -431,11 +555,11 @@ void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerM
 
 bool PhysicsWorld::WheelRay(const btVector3& from, const btVector3& to, const Rigidbody& own, int layer,
                             btVector3& point, btVector3& normal, float& fraction, Collider*& collider) {
-    WheelRayCallback ray(physics_, own, layer);
-    world_->rayTest(from, to, ray);
-    if (!ray.hasHit() || !ray.collider) return false;
-    fraction = static_cast<float>(ray.m_closestHitFraction);
-    point = from.lerp(to, ray.m_closestHitFraction);
+    WheelRayQuery ray(physics_, own, layer, from, to);
+    broadphase_->rayTest(from, to, ray);
+    if (!ray.collider) return false;
+    fraction = static_cast<float>(ray.fraction);
+    point = from.lerp(to, ray.fraction);
     normal = ray.normal.length2() > 0 ? ray.normal.normalized() : btVector3(0, 1, 0);
     collider = ray.collider;
     return true;

@@ -37,7 +37,7 @@ btVector3 Factor(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstr
 
 Rigidbody::Rigidbody() {
     compound_ = std::make_unique<btCompoundShape>();
-    btRigidBody::btRigidBodyConstructionInfo info(mass_, nullptr, compound_.get(), inertia_);
+    btRigidBody::btRigidBodyConstructionInfo info(mass_, nullptr, compound_.get(), ToBullet(inertia_));
     body_ = std::make_unique<btRigidBody>(info);
     body_->setUserIndex(kPhysicsBodyObject);
     body_->setUserPointer(this);
@@ -120,7 +120,7 @@ void Rigidbody::SetMaxAngularVelocity(float limit) {
 Vector3 Rigidbody::CenterOfMass() const {
     if (customCenterOfMass_) return centerOfMassSetting_;
     Vector3 scale = GetTransform().LossyScale();
-    Vector3 com = FromBullet(centerOfMass_);
+    Vector3 com = centerOfMass_;
     auto div = [](float a, float b) { return b == 0.0f ? a : a / b; };
     return {div(com.x, scale.x), div(com.y, scale.y), div(com.z, scale.z)};
 }
@@ -141,7 +141,7 @@ Vector3 Rigidbody::WorldCenterOfMass() const {
 }
 
 Vector3 Rigidbody::InertiaTensor() const {
-    return FromBullet(inertia_);
+    return inertia_;
 }
 
 Vector3 Rigidbody::Velocity() const {
@@ -188,7 +188,7 @@ void Rigidbody::Teleport(const Vector3& position, const Quaternion& rotation) {
     t.SetPositionAndRotation(position, rotation);
     syncedPosition_ = t.Position();
     syncedRotation_ = t.Rotation();
-    btTransform pose = ObjectPose() * btTransform(btQuaternion::getIdentity(), centerOfMass_);
+    btTransform pose = ObjectPose() * btTransform(btQuaternion::getIdentity(), ToBullet(centerOfMass_));
     body_->setWorldTransform(pose);
     body_->setInterpolationWorldTransform(pose);
     if (world_ && body_->getBroadphaseHandle()) {
@@ -237,7 +237,7 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
             // Mass-free modes: turn the wanted angular change into a torque through the inertia.
             const btMatrix3x3& basis = body_->getWorldTransform().getBasis();
             btVector3 local = t * basis;  // world to body frame
-            btVector3 worldTorque = basis * (local * inertia_);
+            btVector3 worldTorque = basis * (local * ToBullet(inertia_));
             if (mode == ForceMode::Acceleration)
                 body_->applyTorque(worldTorque);
             else
@@ -450,15 +450,15 @@ void Rigidbody::RebuildCompound() {
     for (const Part& p : parts)
         compound_->addChildShape(btTransform(btQuaternion::getIdentity(), -com) * p.pose,
                                  p.collider->Shape());
-    bool comMoved = !(com == centerOfMass_);
-    centerOfMass_ = com;
-    inertia_ = inertia;
+    bool comMoved = !SameBits(FromBullet(com), centerOfMass_);
+    centerOfMass_ = FromBullet(com);
+    inertia_ = FromBullet(inertia);
     ApplyMassProperties();
 
-    btTransform pose = ObjectPose() * btTransform(btQuaternion::getIdentity(), centerOfMass_);
+    btTransform pose = ObjectPose() * btTransform(btQuaternion::getIdentity(), ToBullet(centerOfMass_));
     if (!world_)
         pose = ToBullet(GetTransform().Position(), GetTransform().Rotation()) *
-               btTransform(btQuaternion::getIdentity(), centerOfMass_);
+               btTransform(btQuaternion::getIdentity(), ToBullet(centerOfMass_));
     body_->setWorldTransform(pose);
     body_->setInterpolationWorldTransform(pose);
     if (world_ && body_->getBroadphaseHandle()) {
@@ -476,7 +476,7 @@ void Rigidbody::ApplyMassProperties() {
         body_->forceActivationState(DISABLE_DEACTIVATION);
     } else {
         body_->setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
-        body_->setMassProps(mass_, inertia_);
+        body_->setMassProps(mass_, ToBullet(inertia_));
         if (body_->getActivationState() == DISABLE_DEACTIVATION) body_->forceActivationState(ACTIVE_TAG);
     }
     body_->updateInertiaTensor();
@@ -521,7 +521,7 @@ void Rigidbody::PreStep(float dt) {
         if (kinematic_) {
             // Bullet works out the kinematic velocity from the last pose to this one.
             body_->setWorldTransform(ToBullet(targetPosition_, targetRotation_) *
-                                     btTransform(btQuaternion::getIdentity(), centerOfMass_));
+                                     btTransform(btQuaternion::getIdentity(), ToBullet(centerOfMass_)));
             movedByTarget_ = true;
         } else {
             Teleport(targetPosition_, targetRotation_);
@@ -550,7 +550,7 @@ void Rigidbody::PostStep() {
     if (!moved) return;
     const btTransform& pose = body_->getWorldTransform();
     Quaternion rotation = FromBullet(pose.getRotation()).Normalized();
-    Vector3 position = FromBullet(pose.getOrigin()) - rotation * FromBullet(centerOfMass_);
+    Vector3 position = FromBullet(pose.getOrigin()) - rotation * centerOfMass_;
     Transform& t = GetTransform();
     t.SetPositionAndRotation(position, rotation);
     syncedPosition_ = t.Position();

@@ -3,8 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include <LinearMath/btTransform.h>
-
 #include "engine/core/Behaviour.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -12,6 +10,7 @@
 
 class btCompoundShape;
 class btRigidBody;
+class btTransform;
 
 namespace engine {
 
@@ -131,8 +130,8 @@ class Rigidbody : public Behaviour {
     std::vector<Collider*> colliders_;
     std::vector<WheelCollider*> wheels_;
     bool unregistering_ = false;
-    btVector3 centerOfMass_{0, 0, 0};  // body frame, unscaled
-    btVector3 inertia_{1, 1, 1};
+    Vector3 centerOfMass_;  // of the compound, in the object frame at the built scale
+    Vector3 inertia_ = Vector3::One();
     Vector3 syncedPosition_;
     Quaternion syncedRotation_;
     int filterLayer_ = 0;

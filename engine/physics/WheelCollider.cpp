@@ -283,7 +283,7 @@ void WheelCollider::ApplyForces(Rigidbody& body, const Vector3& up, int grounded
     Collider* ground = ground_.Get();
     if (anchored_ && anchorGround_.Get() == ground) {
         btVector3 anchor =
-            groundBody ? groundBody->Bullet()->getWorldTransform() * anchorLocal_ : anchorLocal_;
+            groundBody ? groundBody->Bullet()->getWorldTransform() * ToBullet(anchorLocal_) : ToBullet(anchorLocal_);
         anchorError = P - anchor;
         if (anchorError.length() > kAnchorReset) anchored_ = false;
     } else {
@@ -372,7 +372,7 @@ void WheelCollider::ApplyForces(Rigidbody& body, const Vector3& up, int grounded
     }
     anchored_ = holdLong || holdLat;
     anchorGround_ = ground;
-    anchorLocal_ = groundBody ? groundBody->Bullet()->getWorldTransform().inverse() * anchor : anchor;
+    anchorLocal_ = FromBullet(groundBody ? groundBody->Bullet()->getWorldTransform().inverse() * anchor : anchor);
 
     spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * dt * Mathf::Rad2Deg, 360.0f);
     hit_.force = load;

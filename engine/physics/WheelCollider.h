@@ -99,7 +99,7 @@ class WheelCollider : public Collider {
     // Static-friction anchor: a point on the ground, in the ground body's frame when it has one.
     bool anchored_ = false;
     Ref<Collider> anchorGround_;
-    btVector3 anchorLocal_{0, 0, 0};
+    Vector3 anchorLocal_;
 };
 
 }  // namespace engine

@@ -104,6 +104,12 @@ uniform vec4 _Color;
 void main() { o_Color = texture(_MainTex, v_Uv) * _Color; }
 )";
 
+const char* kUnlitTintFragment = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _TintColor;
+void main() { o_Color = texture(_MainTex, v_Uv) * _TintColor; }
+)";
+
 const char* kMirrorFragment = R"(
 uniform sampler2D _MainTex;
 uniform sampler2D _ReflectionTex;
@@ -249,6 +255,14 @@ void BuiltinShaders::AddTo(ShaderLibrary& library) {
         .SetBlend(BlendMode::Alpha)
         .SetZWrite(false)
         .AddProperty(Prop("_Color", ShaderPropertyType::Color, kWhite))
+        .AddProperty(Tex("_MainTex"))
+        .AddProperty(Prop("_MainTex_ST", ShaderPropertyType::Vector, kNoScaleOffset));
+    // Lamps and glows: the alpha of _TintColor says how brightly they show over what is behind.
+    Add(library, "Unlit/Tint", object, unlit + kUnlitTintFragment)
+        .SetRenderQueue(3000)
+        .SetBlend(BlendMode::Alpha)
+        .SetZWrite(false)
+        .AddProperty(Prop("_TintColor", ShaderPropertyType::Color, kWhite))
         .AddProperty(Tex("_MainTex"))
         .AddProperty(Prop("_MainTex_ST", ShaderPropertyType::Vector, kNoScaleOffset));
     Add(library, "FX/MirrorReflection", object, unlit + kMirrorFragment)

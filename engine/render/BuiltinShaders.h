@@ -11,6 +11,7 @@ class ShaderLibrary;
 //   "Diffuse"              lit Lambert, _Color x _MainTex; level 200, falls back to "Unlit/Texture"
 //                          ("Legacy Shaders/Diffuse" is the same shader)
 //   "Unlit/Color"          _Color;  "Unlit/Texture" _MainTex;  "Unlit/Transparent" _MainTex x _Color, blended
+//   "Unlit/Tint"           _MainTex x _TintColor, blended (lamps: the alpha sets how bright they show)
 //   "Skybox/Procedural"    sky gradient with a sun disc toward the first light: _SkyTint, _GroundColor,
 //                          _Exposure, _SunSize
 //   "Skybox/6 Sided"       _FrontTex (+Z), _BackTex, _LeftTex, _RightTex, _UpTex, _DownTex, _Tint, _Exposure,

@@ -42,9 +42,25 @@ void car::Start() {
 }
 
 void car::Update() {
-    if (!controlled) return;
+    if (!controlled) {
+        ReleaseThrottle();
+        return;
+    }
+    throttleApplied_ = true;
     CameraSwitch();
     control();
+}
+
+void car::ReleaseThrottle() {
+    // The last torque would otherwise stay on the wheels with nobody driving, and with the drag no
+    // longer taken off it the car would run away past its top speed. Once, so that whoever drives
+    // the wheels next is not overruled.
+    if (!throttleApplied_) return;
+    throttleApplied_ = false;
+    torque = 0.0f;
+    for (engine::WheelCollider* w :
+         {WheelFrontRight.Get(), WheelFrontLeft.Get(), WheelRearRight.Get(), WheelRearLeft.Get()})
+        if (w) w->SetMotorTorque(0.0f);
 }
 
 void car::FixedUpdate() {

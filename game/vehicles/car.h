@@ -63,7 +63,8 @@ class car : public engine::Behaviour {
     float currentSteerAngle = 0.0f;
 
     void Start() override;
-    // Camera switching, then throttle; only while controlled.
+    // Camera switching, then throttle; only while controlled. The frame control is lost the motor
+    // torque goes to zero and the car coasts.
     void Update() override;
     void FixedUpdate() override;
 
@@ -78,7 +79,10 @@ class car : public engine::Behaviour {
 
   private:
     void ForDrivenWheels(float motor, float brake);
+    void ReleaseThrottle();
 
+    // The throttle has put torque on the wheels since control was last released.
+    bool throttleApplied_ = false;
     engine::Ref<engine::Rigidbody> body_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/WheelCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -68,6 +69,54 @@ TEST_F(WheelColliderTest, ARigAtRestOnFlatGroundNeitherDriftsNorJitters) {
     Quaternion spin;
     wheels[0]->GetWorldPose(pose, spin);
     EXPECT_NEAR(pose.y, 0.35f, 0.01f);  // the wheel centre sits one radius above the ground
+}
+
+// The suspension ray meets every kind of ground alike: boxes (tested exactly), a turned box, a
+// triangle mesh (Bullet's own cast), and ground the wheel mounts start inside of.
+TEST_F(WheelColliderTest, TheSuspensionFindsBoxesTurnedBoxesMeshesAndGroundItStartsIn) {
+    Quaternion turned = Quaternion::AngleAxis(30.0f, Vector3::Up());
+    struct Case {
+        const char* what;
+        float x;           // each case on its own patch of ground
+        float startY;      // of the rig; 0.9 is about the rest height
+        bool mesh;         // the patch is a triangle mesh instead of a box
+        Quaternion patch;  // the box patch's turn about the vertical
+    };
+    const Case cases[] = {
+        {"box tile -> rests at the spring target", 0.0f, 0.9f, false, Quaternion::Identity()},
+        {"box turned about the vertical -> the same", 30.0f, 0.9f, false, turned},
+        {"triangle mesh floor -> the same", 60.0f, 0.9f, true, Quaternion::Identity()},
+        {"mounts start inside the box -> pushed back up", 90.0f, 0.2f, false, Quaternion::Identity()},
+    };
+    std::vector<SceneObject*> rigs;
+    for (const Case& c : cases) {
+        if (c.mesh) {
+            auto& lifecycle = Rt().GetLifecycle();
+            lifecycle.BeginBuild();
+            SceneObject* floor = ActiveScene().CreateObject("Ground");
+            floor->GetTransform().SetPosition({c.x, 0.0f, 0.0f});
+            floor->AddComponent<MeshCollider>()->SetMesh(
+                {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}}, {0, 2, 1, 0, 3, 2});
+            lifecycle.EndBuild();
+        } else {
+            Box("Ground", {c.x, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f}, 0.0f, false, c.patch);
+        }
+        rigs.push_back(Rig({c.x, c.startY, 0.0f}));
+    }
+    Step(150);
+    float restHeight = 0.35f + 0.15f + 0.3f;
+    for (size_t k = 0; k < rigs.size(); ++k) {
+        SCOPED_TRACE(cases[k].what);
+        EXPECT_NEAR(rigs[k]->GetTransform().Position().y, restHeight, 0.01f);
+        EXPECT_LT(Quaternion::Angle(rigs[k]->GetTransform().Rotation(), Quaternion::Identity()), 0.5f);
+        for (size_t w = 4 * k; w < 4 * k + 4; ++w) {
+            WheelHit hit;
+            ASSERT_TRUE(wheels[w]->GetGroundHit(hit));
+            EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+            EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+            EXPECT_EQ(hit.collider->GetObject().Name(), "Ground");
+        }
+    }
 }
 
 TEST_F(WheelColliderTest, BrakesHoldARigOnAFiveDegreeSlopeAndFreeWheelsRollDown) {

@@ -226,4 +226,22 @@ TEST_F(CameraRenderTest, ObjectsOutsideTheViewAreNotDrawn) {
     EXPECT_EQ(Renderer().Device()->DrawCalls() - before, 1u);
 }
 
+// A lamp (the keyboard car's brake lights) shows its _TintColor over what is behind it, as
+// brightly as the colour's alpha says.
+TEST_F(CameraRenderTest, TintedLampShowsOverTheBackgroundByItsAlpha) {
+    AddCamera({0, 0, -5}, {}, Color::Green());
+    SceneObject* lamp = AddShape(PrimitiveType::Cube, {0, 0, 0}, Color::White(), "Unlit/Tint");
+    auto material = lamp->GetComponent<MeshRenderer>()->SharedMaterial();
+    struct Case {
+        float alpha;
+        Color32 expected;
+    };
+    // alpha -> pixel: full red when bright, half red over the green background when dim
+    for (Case c : {Case{1.0f, Color32(255, 0, 0, 255)}, Case{0.5f, Color32(128, 128, 0, 255)}}) {
+        material->SetColor("_TintColor", {1.0f, 0.0f, 0.0f, c.alpha});
+        Color32 centre = At(ScreenPixels(), 0.5f, 0.5f);
+        EXPECT_TRUE(Near(centre, c.expected)) << c.alpha << " " << Describe(centre);
+    }
+}
+
 }  // namespace

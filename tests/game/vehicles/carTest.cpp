@@ -112,6 +112,37 @@ TEST_F(CarTest, FullThrottleOnFlatGroundSettlesAtAboutSeventyKmhAndStaysThere) {
     EXPECT_FALSE(c.braked);
 }
 
+TEST_F(CarTest, LosingControlAtSpeedTakesTheMotorTorqueOffAndTheCarCoastsDown) {
+    Ground();
+    MainCamera();
+    game::car& c = KeyboardCar();
+    Drive(1.0f);
+    Vertical(1.0f);
+    ASSERT_TRUE(RunUntil([&] { return c.speed >= 30.0f; }, 10.0f));
+    // Released with the pedal still down, as when the player gets out or switches cars.
+    c.controlled = false;
+    Step();
+    EXPECT_EQ(c.torque, 0.0f);
+    for (WheelCollider* w : {c.WheelFrontLeft.Get(), c.WheelFrontRight.Get(), c.WheelRearLeft.Get(),
+                             c.WheelRearRight.Get()})
+        EXPECT_EQ(w->MotorTorque(), 0.0f);
+    // Tyres spinning from the launch still hand their speed to the road; after that the car
+    // only slows, and it never comes near its top speed.
+    float fastest = 0.0f;
+    for (int k = 0; k < 20; ++k) {
+        Drive(1.0f);
+        fastest = std::max(fastest, Body(c).Velocity().Magnitude() * 3.6f);
+    }
+    float after = Body(c).Velocity().Magnitude() * 3.6f;
+    EXPECT_LT(fastest, 60.0f);
+    EXPECT_LT(after, fastest - 3.0f);
+    for (WheelCollider* w : {c.WheelRearLeft.Get(), c.WheelRearRight.Get()}) EXPECT_EQ(w->MotorTorque(), 0.0f);
+    // Taking control back drives again.
+    c.controlled = true;
+    Drive(2.0f);
+    EXPECT_GT(c.WheelRearLeft->MotorTorque(), 0.0f);
+}
+
 TEST_F(CarTest, ReverseGivesNoDriveAboveTwentyKmhAndDragAlwaysWorksAgainstTheRoll) {
     Ground();
     MainCamera();
