@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "engine/platform/DateTime.h"
 
 namespace app {
 
@@ -10,7 +13,7 @@ namespace app {
 struct AppOptions {
     // No window and no audio.
     bool headless = false;
-    // Frames back to back with a fixed 1/60 s step, no sleeping (tests and tools).
+    // Frames back to back with a fixed 1/60 s step, no sleeping (tests and tools); in a window too.
     bool fast = false;
     bool help = false;
     // The persistent data folder; empty: ApplicationPaths decides from the environment.
@@ -25,8 +28,17 @@ struct AppOptions {
     std::optional<std::string> settingsServer;
     // With a window: a PNG of the last frame, written when the run ends (for looking at a run).
     std::filesystem::path capture;
-    // A scenario file to play (headless, fast).
+    // A scenario file to play, as fast as the game can.
     std::filesystem::path scenario;
+    // The window's (or offscreen surface's) size in pixels; 0: the default 1280x720.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    // The time the game reads as "now" when the run starts; the clock goes on from there.
+    std::optional<engine::DateTime> now;
+    // Seeds the game's random source so the rules' draws repeat.
+    std::optional<uint64_t> seed;
+    // With a window: what the player does is written to this file as a scenario.
+    std::filesystem::path record;
 };
 
 }  // namespace app

@@ -1,19 +1,26 @@
 #include "app/Application.h"
 
 #include <csignal>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <vector>
 #include <memory>
 #include <cstdlib>
 #include <string>
 #include <system_error>
 
+#include "app/FrameCapture.h"
 #include "app/FrameLoop.h"
+#include "app/InputRecorder.h"
 #include "app/GameWindow.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "app/ShutdownSignal.h"
 #include "content/Content.h"
+#include "engine/core/GameRandom.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/ScreenCapture.h"
+#include "engine/ui/UiScreen.h"
 #include "game/ads/config/SettingsServer.h"
 
 namespace app {
@@ -24,6 +31,14 @@ std::string SignalName(int signal) {
     if (signal == SIGINT) return "SIGINT";
     if (signal == SIGTERM) return "SIGTERM";
     return "signal " + std::to_string(signal);
+}
+
+// As --now takes it.
+std::string FormatNow(const engine::DateTime& when) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", when.Year(), when.Month(), when.Day(),
+                  when.Hour(), when.Minute(), when.Second());
+    return text;
 }
 
 std::string JoinNames(const std::vector<std::string>& names) {
@@ -47,6 +62,19 @@ std::filesystem::path Application::ResolveContentDir(const AppOptions& options) 
 #endif
 }
 
+std::optional<std::string> Application::ContentDirProblem(const AppOptions& options,
+                                                          const std::filesystem::path& resolved) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(resolved, ec)) return std::nullopt;
+    // A folder someone named, on the command line or in the environment, must be there; only the
+    // built-in one may be missing (a moved program still runs, without its assets).
+    if (!options.contentDir.empty())
+        return "The content folder " + resolved.string() + " does not exist";
+    if (const char* env = std::getenv("DEPOT_DRIVE_CONTENT"); env && *env)
+        return "The content folder " + resolved.string() + " (from DEPOT_DRIVE_CONTENT) does not exist";
+    return std::nullopt;
+}
+
 int Application::Run() {
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.contentDir = ResolveContentDir(options_);
@@ -60,15 +88,14 @@ int Application::Run() {
         engine::Runtime runtime(runtimeOptions);
         engine::Log& log = runtime.GetLog();
 
+        if (auto problem = ContentDirProblem(options_, runtimeOptions.contentDir)) {
+            log.Error(*problem);
+            return kExitUsage;
+        }
         std::error_code ec;
-        if (!std::filesystem::is_directory(runtimeOptions.contentDir, ec)) {
-            if (!options_.contentDir.empty()) {
-                log.Error("The content folder " + runtimeOptions.contentDir.string() + " does not exist");
-                return kExitUsage;
-            }
+        if (!std::filesystem::is_directory(runtimeOptions.contentDir, ec))
             log.Warning("The content folder " + runtimeOptions.contentDir.string() +
                         " does not exist; the game runs without its assets");
-        }
 
         content::RegisterContent(runtime);
         const std::string requested = options_.scene.value_or(content::kStartSceneName);
@@ -84,9 +111,15 @@ int Application::Run() {
                 "Could not install the SIGINT/SIGTERM handlers; a signal ends the game without closing the "
                 "store");
 
-        if (options_.settingsServer &&
-            !runtime.Process<game::SettingsServer>().SetBaseAddress(*options_.settingsServer))
-            return kExitUsage;
+        // The environment's address is read (and checked) when the server is first asked for; a
+        // refused one stops the run just as a refused --settings-server does.
+        game::SettingsServer& server = runtime.Process<game::SettingsServer>();
+        if (options_.settingsServer) {
+            if (!server.SetBaseAddress(*options_.settingsServer)) return kExitUsage;
+        } else if (const char* env = std::getenv(game::SettingsServer::kEnvironmentVariable); env && *env) {
+            std::string why;
+            if (!game::SettingsServer::Checked(env, why)) return kExitUsage;
+        }
 
         std::unique_ptr<ScenarioRunner> scenario;
         if (!options_.scenario.empty()) {
@@ -99,52 +132,105 @@ int Application::Run() {
             scenario = std::make_unique<ScenarioRunner>(runtime, std::move(script));
         }
 
+        // A recording replays the same draws only with the seed it was made with.
+        std::optional<uint64_t> seed = options_.seed;
+        if (!seed && !options_.record.empty()) seed = std::random_device{}();
+        if (seed) {
+            runtime.Process<engine::GameRandom>().Seed(*seed);
+            log.Info("The game's random draws use seed " + std::to_string(*seed));
+        }
+        if (options_.now)
+            runtime.Platform().SetClockOffsetSeconds(options_.now->SecondsSince(engine::DateTime::Now()));
+
+        // Said before the game starts, when it is already clear there will be no window to record.
+        if (!options_.record.empty() && !GameWindow::DisplayAvailable()) {
+            log.Error("--record needs a window; there is none (no display), so nothing can be recorded");
+            return kExitUsage;
+        }
+
         log.Info("Depot Drive started; data folder: " + runtime.Paths().PersistentDataFolder().string());
         GameWindow window(runtime);
         bool windowed = false;
         if (!options_.headless) {
             if (GameWindow::DisplayAvailable())
-                windowed = window.Open();
+                windowed = window.Open(options_.windowWidth, options_.windowHeight);
             else
                 log.Info("No display: running headless");
         }
+        // Headless, the UI still lays itself out for the size asked for (taps land where they would).
+        if (!windowed && options_.windowWidth > 0)
+            engine::UiScreen::Of(runtime).SetSize(options_.windowWidth, options_.windowHeight);
+
+        std::unique_ptr<InputRecorder> recorder;
+        if (!options_.record.empty()) {
+            if (!windowed) {
+                log.Error("--record needs a window; there is none, so nothing can be recorded");
+                return kExitUsage;
+            }
+            const int width = options_.windowWidth > 0 ? options_.windowWidth : GameWindow::kDefaultWidth;
+            const int height = options_.windowHeight > 0 ? options_.windowHeight : GameWindow::kDefaultHeight;
+            std::vector<std::string> header = {
+                "Recorded by depot-drive --record; replay it with the same start:",
+                "depot-drive --scenario " + options_.record.string() + " --scene " + *scene + " --window " +
+                    std::to_string(width) + "x" + std::to_string(height) + " --seed " + std::to_string(*seed) +
+                    (options_.now ? " --now \"" + FormatNow(*options_.now) + "\"" : std::string()),
+                "and a copy of the data folder as it was when the recording began."};
+            recorder = std::make_unique<InputRecorder>(runtime, options_.record, std::move(header));
+            std::string error;
+            if (!recorder->Open(error)) {
+                log.Error("--record: " + error);
+                return kExitUsage;
+            }
+            window.SetInputObserver([&recorder](const engine::SdlInputFeeder::Fed& fed) { recorder->Observe(fed); });
+            log.Info("Recording the player's input to " + options_.record.string());
+        }
+        if (scenario && windowed)
+            scenario->SetFrameCapture([&runtime](const std::filesystem::path& file, std::string& error) {
+                return CaptureFrame(runtime, file, error);
+            });
 
         runtime.Scenes().LoadScene(*scene);
 
         FrameLoop::Settings settings;
         settings.runFor = options_.runFor;
-        // A scenario plays game time as fast as it can.
+        // A scenario plays game time as fast as it can, in a window too.
         settings.fast = options_.fast || scenario;
+        settings.fixedStep = recorder != nullptr;
         settings.interrupted = [] { return ShutdownSignal::Received() != 0; };
         settings.beforeFrame = [&] {
             if (windowed && !window.PumpEvents()) return false;
+            if (recorder) recorder->Flush();
             return !scenario || scenario->BeforeFrame();
         };
         FrameLoop loop(runtime, std::move(settings));
         FrameLoop::Outcome outcome = loop.Run();
+        int exitCode = kExitOk;
+        if (recorder && !recorder->Finish()) exitCode = kExitFailure;
         if (!options_.capture.empty()) {
-            if (windowed) {
-                // Written at the end of the next frame, once it has been drawn.
-                engine::ScreenCapture::CaptureScreenshot(runtime, options_.capture);
-                runtime.Frame(0.0f);
-                log.Info("Captured the screen to " + options_.capture.string());
+            std::string error;
+            if (!windowed) {
+                log.Error("--capture needs a window; nothing was captured");
+                exitCode = kExitFailure;
+            } else if (!CaptureFrame(runtime, options_.capture, error)) {
+                log.Error("Could not capture the screen to " + options_.capture.string() + ": " + error);
+                exitCode = kExitFailure;
             } else {
-                log.Warning("--capture needs a window; nothing was captured");
+                log.Info("Captured the screen to " + options_.capture.string());
             }
         }
         if (scenario && scenario->Failures() > 0) {
             log.Error("Scenario " + options_.scenario.string() + ": " + std::to_string(scenario->Failures()) +
                       " expectation(s) failed");
-            log.Info("Depot Drive stopped");
-            return kExitFailure;
+            exitCode = kExitFailure;
         }
 
         if (outcome.reason == FrameLoop::StopReason::Interrupted)
             log.Info("Received " + SignalName(ShutdownSignal::Received()));
         log.Info(FrameLoop::Describe(outcome));
         log.Info("Depot Drive stopped");
+        scenario.reset();
+        return exitCode;
     }
-    return kExitOk;
 }
 
 }  // namespace app

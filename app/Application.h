@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "app/AppOptions.h"
 
@@ -22,6 +24,11 @@ class Application {
 
     // --content-dir, else $DEPOT_DRIVE_CONTENT, else the content folder this program was built with.
     static std::filesystem::path ResolveContentDir(const AppOptions& options);
+    // Why the resolved content folder cannot be used: one named by --content-dir or
+    // $DEPOT_DRIVE_CONTENT that is not there. nullopt when it is there, or when only the built-in
+    // default is missing (the game then runs without its assets).
+    static std::optional<std::string> ContentDirProblem(const AppOptions& options,
+                                                        const std::filesystem::path& resolved);
 
   private:
     AppOptions options_;

@@ -34,7 +34,7 @@ FrameLoop::Outcome FrameLoop::Run() {
 
         float delta = kFastStep;
         auto interval = std::chrono::duration<double>(FrameInterval(runtime_.Platform().TargetFrameRate()));
-        if (!settings_.fast) {
+        if (!settings_.fast && !settings_.fixedStep) {
             auto now = Clock::now();
             // The first frame has no previous one to measure from; it counts as one interval.
             delta = first ? static_cast<float>(interval.count())

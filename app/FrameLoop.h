@@ -25,6 +25,9 @@ class FrameLoop {
         // clock, and then the loop keeps running: only the game, a quit or a signal ends it.
         std::optional<double> runFor;
         bool fast = false;
+        // Paced in real time, but every frame steps 1/60 s of game time, as a --fast run does: a
+        // recorded session then replays frame for frame.
+        bool fixedStep = false;
         // Checked before every frame; true stops the loop (a received signal).
         std::function<bool()> interrupted;
         // Called before every frame (the window's event pump, a scenario's next actions); false

@@ -30,8 +30,10 @@ bool GameWindow::DisplayAvailable() {
     return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER");
 }
 
-bool GameWindow::Open() {
+bool GameWindow::Open(int width, int height) {
     engine::WindowOptions options;
+    options.width = width > 0 ? width : kDefaultWidth;
+    options.height = height > 0 ? height : kDefaultHeight;
     vSyncCount_ = runtime_.Platform().VSyncCount();
     options.vSyncCount = vSyncCount_;
     engine::Renderer& renderer = engine::Renderer::Of(runtime_);
@@ -47,6 +49,10 @@ bool GameWindow::Open() {
         runtime_.GetLog().Info("No audio device: the game runs silent");
     open_ = true;
     return true;
+}
+
+void GameWindow::SetInputObserver(std::function<void(const engine::SdlInputFeeder::Fed&)> observer) {
+    if (feeder_) feeder_->SetObserver(std::move(observer));
 }
 
 bool GameWindow::PumpEvents() {

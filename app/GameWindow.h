@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+
+#include "engine/input/sdl/SdlInputFeeder.h"
 
 namespace engine {
 class Runtime;
-class SdlInputFeeder;
 }  // namespace engine
 
 namespace app {
@@ -22,8 +24,15 @@ class GameWindow {
     // (SDL_VIDEODRIVER=offscreen renders with no display at all).
     static bool DisplayAvailable();
 
-    // Opens the window; false (with a log line) when no window could be made.
-    bool Open();
+    // The size a window opens at without --window.
+    static constexpr int kDefaultWidth = 1280;
+    static constexpr int kDefaultHeight = 720;
+
+    // Opens the window, `width` x `height` pixels (0: the default); false (with a log line) when no
+    // window could be made.
+    bool Open(int width = 0, int height = 0);
+    // Told about every input the window hands the game (a recording); set after Open.
+    void SetInputObserver(std::function<void(const engine::SdlInputFeeder::Fed&)> observer);
     // Hands SDL's events to the input; false once the player closed the window.
     bool PumpEvents();
 

@@ -10,9 +10,14 @@
 #include "engine/log/LogSink.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ImmediateGui.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiScreen.h"
 #include "packages/vehicle/CarController.h"
 
 namespace app {
@@ -64,10 +69,12 @@ class ScenarioRunner::LogCapture : public engine::LogSink {
     void Write(const engine::LogEntry& entry) override {
         if (entry.message.rfind(kPrefix, 0) != 0) lines_.push_back(entry.message);
     }
-    bool Contains(std::string_view fragment) const {
+    bool Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+    int64_t Count(std::string_view fragment) const {
+        int64_t count = 0;
         for (const std::string& line : lines_)
-            if (line.find(fragment) != std::string::npos) return true;
-        return false;
+            if (line.find(fragment) != std::string::npos) ++count;
+        return count;
     }
 
   private:
@@ -115,6 +122,8 @@ bool ScenarioRunner::Start(const Action& action) {
         runtime_.GetLog().Info(std::string(kPrefix) + "line " + std::to_string(action.line) + ": " +
                                action.source);
         const engine::GameClock& clock = runtime_.Clock();
+        waitStartedReal_ = clock.UnscaledTimeAsDouble();
+        waitWarned_ = false;
         switch (action.kind) {
             case Kind::Wait:
                 waitUntil_ = clock.TimeAsDouble() + action.number;
@@ -136,11 +145,23 @@ bool ScenarioRunner::Start(const Action& action) {
     return true;
 }
 
-bool ScenarioRunner::WaitOver(const Action& action) const {
+bool ScenarioRunner::WaitOver(const Action& action) {
     const engine::GameClock& clock = runtime_.Clock();
     switch (action.kind) {
-        case Kind::Wait:
-            return clock.TimeAsDouble() + kTimeSlack >= waitUntil_;
+        case Kind::Wait: {
+            if (clock.TimeAsDouble() + kTimeSlack >= waitUntil_) return true;
+            // A screen that holds the clock at scale 0 would keep this wait going for ever, silently.
+            const double real = clock.UnscaledTimeAsDouble() - waitStartedReal_;
+            if (!waitWarned_ && real >= kSlowWaitWarningSeconds) {
+                waitWarned_ = true;
+                runtime_.GetLog().Warning(std::string(kPrefix) + "line " + std::to_string(action.line) + ": '" +
+                                          action.source + "' counts game time and has not ended after " +
+                                          Number(real) + " s of unscaled time (time scale " +
+                                          Number(clock.TimeScale()) +
+                                          "); use wait-real or wait-frames while a screen holds the clock");
+            }
+            return false;
+        }
         case Kind::WaitReal:
             return clock.UnscaledTimeAsDouble() + kTimeSlack >= waitUntil_;
         case Kind::WaitFrames:
@@ -199,11 +220,79 @@ void ScenarioRunner::Perform(const Action& a) {
             break;
         }
         case Kind::TapAt:
-            // Empty screen is a fair place to tap; only say that nothing took it.
-            if (!engine::EventSystem::Of(runtime_).Click(engine::Vector2(a.x, a.y)))
+            // Empty screen is a fair place to tap; only say that nothing took it. The developer
+            // panels take their clicks in their next pass, so a tap on one of theirs counts too.
+            if (!engine::EventSystem::Of(runtime_).Click(engine::Vector2(a.x, a.y)) && !DeveloperGuiTakes(a.x, a.y))
                 runtime_.GetLog().Info(std::string(kPrefix) + "line " + std::to_string(a.line) +
                                        ": nothing took the tap");
             break;
+        case Kind::Set: {
+            engine::KeyValueStore& store = runtime_.Store();
+            if (a.type == ScenarioScript::ValueType::Int)
+                store.SetInt(a.name, static_cast<int>(a.number));
+            else if (a.type == ScenarioScript::ValueType::Float)
+                store.SetFloat(a.name, static_cast<float>(a.number));
+            else
+                store.SetString(a.name, a.text);
+            break;
+        }
+        case Kind::Unset:
+            runtime_.Store().DeleteKey(a.name);
+            break;
+        case Kind::Clock: {
+            engine::PlatformServices& platform = runtime_.Platform();
+            platform.SetClockOffsetSeconds(platform.ClockOffsetSeconds() + a.number * 3600.0);
+            break;
+        }
+        case Kind::Type: {
+            auto* field = Control<engine::InputField>(a, "an input field");
+            if (field && !field->EnterText(a.text)) Fail(a, "an input field " + Quote(a.name) + " to type into", "one that is not interactable");
+            break;
+        }
+        case Kind::Select: {
+            auto* dropdown = Control<engine::Dropdown>(a, "a drop-down");
+            const int option = static_cast<int>(a.number);
+            if (!dropdown) break;
+            const int count = static_cast<int>(dropdown->Options().size());
+            if (!dropdown->IsInteractable())
+                Fail(a, "a drop-down " + Quote(a.name) + " to pick from", "one that is not interactable");
+            else if (option >= count)
+                Fail(a, "option " + std::to_string(option) + " of " + Quote(a.name),
+                     std::to_string(count) + " option(s), numbered from 0");
+            else
+                dropdown->SetValue(option);
+            break;
+        }
+        case Kind::Drag: {
+            auto* slider = Control<engine::Slider>(a, "a slider");
+            if (!slider) break;
+            if (!slider->IsInteractable())
+                Fail(a, "a slider " + Quote(a.name) + " to drag", "one that is not interactable");
+            else
+                // A finger cannot drag past the ends, so the value stops there as SetValue keeps it.
+                slider->SetValue(static_cast<float>(a.number));
+            break;
+        }
+        case Kind::Mouse:
+            input_.MoveMouse(engine::Vector2(a.x, a.y));
+            break;
+        case Kind::Scroll:
+            input_.Scroll(engine::Vector2(a.x, a.y));
+            break;
+        case Kind::TypeText:
+            input_.AppendText(a.text);
+            break;
+        case Kind::Capture: {
+            std::string error;
+            if (!frameCapture_)
+                runtime_.GetLog().Warning(std::string(kPrefix) + "line " + std::to_string(a.line) +
+                                          ": capture needs a window; nothing was captured");
+            else if (frameCapture_(a.text, error))
+                runtime_.GetLog().Info(std::string(kPrefix) + "line " + std::to_string(a.line) + ": captured the frame to " + a.text);
+            else
+                Fail(a, "the frame written to " + a.text, error);
+            break;
+        }
         case Kind::Load:
             if (runtime_.Scenes().IsRegistered(a.name))
                 runtime_.Scenes().LoadScene(a.name);
@@ -296,6 +385,18 @@ void ScenarioRunner::Expect(const Action& a) {
         case Kind::ExpectLogged:
             if (!capture_->Contains(a.text)) Fail(a, "a logged line containing " + Quote(a.text), "none");
             break;
+        case Kind::ExpectLoggedCount: {
+            const int64_t count = capture_->Count(a.text);
+            if (!Holds<double>(static_cast<double>(count), a.compare, a.number, 0.0))
+                Fail(a, "lines containing " + Quote(a.text) + " " + what + " " + Number(a.number),
+                     std::to_string(count));
+            break;
+        }
+        case Kind::ExpectNotLogged: {
+            const int64_t count = capture_->Count(a.text);
+            if (count > 0) Fail(a, "no logged line containing " + Quote(a.text), std::to_string(count));
+            break;
+        }
         case Kind::ExpectSpeed: {
             engine::SceneObject* object = runtime_.Find(a.name);
             vehicle::CarController* car = nullptr;
@@ -320,6 +421,25 @@ void ScenarioRunner::Fail(const Action& action, const std::string& expected, con
     ++failures_;
     runtime_.GetLog().Error(std::string(kPrefix) + "line " + std::to_string(action.line) + ": expected " +
                             expected + ", got " + got);
+}
+
+template <class T>
+T* ScenarioRunner::Control(const Action& a, const std::string& what) {
+    engine::SceneObject* object = runtime_.Find(a.name);
+    T* control = object ? object->GetComponent<T>() : nullptr;
+    if (!object)
+        Fail(a, what + " " + Quote(a.name), "no active object of that name");
+    else if (!control)
+        Fail(a, what + " " + Quote(a.name), "an object without one");
+    return control;
+}
+
+bool ScenarioRunner::DeveloperGuiTakes(float x, float y) const {
+    engine::ImmediateGui& gui = runtime_.Process<engine::ImmediateGui>();
+    if (gui.LastPassFrame() < runtime_.Clock().FrameCount() - 1) return false;
+    // The panels measure from the top-left corner.
+    const float height = engine::UiScreen::Of(runtime_).Size().y;
+    return gui.TakesClickAt(engine::Vector2(x, height - y));
 }
 
 engine::SceneObject* ScenarioRunner::FindAny(const std::string& name) const {

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,13 @@ class ScenarioRunner {
     // returns false. `quit` returns false at once.
     bool BeforeFrame();
     int Failures() const { return failures_; }
+    // Writes the frame as it stands to a PNG; false with the reason. Set where there is a window;
+    // without one, `capture` logs that nothing was captured and the run goes on.
+    using FrameCapture = std::function<bool(const std::filesystem::path& file, std::string& error)>;
+    void SetFrameCapture(FrameCapture capture) { frameCapture_ = std::move(capture); }
+    // A `wait` still running after this much unscaled time logs one warning (the game clock may be
+    // held at a time scale of 0).
+    static constexpr double kSlowWaitWarningSeconds = 120.0;
     // True once every action has run or `quit` was reached.
     bool Finished() const { return finished_; }
 
@@ -42,10 +51,15 @@ class ScenarioRunner {
 
     // Starts the action; false while it is a wait that is not over yet.
     bool Start(const Action& action);
-    bool WaitOver(const Action& action) const;
+    bool WaitOver(const Action& action);
     void Perform(const Action& action);
     void Expect(const Action& action);
     void Fail(const Action& action, const std::string& expected, const std::string& got);
+    // The control of type T on the active object of that name; nullptr, with the failure counted,
+    // when there is none.
+    template <class T>
+    T* Control(const Action& action, const std::string& what);
+    bool DeveloperGuiTakes(float x, float y) const;
     // The object of that name, active or not, in the active scene or kept across loads.
     engine::SceneObject* FindAny(const std::string& name) const;
 
@@ -57,11 +71,15 @@ class ScenarioRunner {
     // Set while the action at next_ is a wait that has begun.
     bool waiting_ = false;
     double waitUntil_ = 0.0;
+    // Unscaled time when the wait began, and whether the slow-wait warning was given.
+    double waitStartedReal_ = 0.0;
+    bool waitWarned_ = false;
     int64_t waitUntilFrame_ = 0;
     std::vector<engine::KeyCode> tapped_;
     bool lastFrame_ = false;
     bool finished_ = false;
     int failures_ = 0;
+    FrameCapture frameCapture_;
 };
 
 }  // namespace app

@@ -1,10 +1,18 @@
 #include "app/ScenarioScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <charconv>
+#include <cctype>
 #include <cmath>
-#include <fstream>
+#include <limits>
 #include <optional>
-#include <sstream>
+#include <string>
 
 namespace app {
 
@@ -90,6 +98,42 @@ std::optional<ScenarioScript::Compare> ParseCompare(const std::string& word) {
     if (word == ">") return C::Greater;
     if (word == ">=") return C::GreaterOrEqual;
     return std::nullopt;
+}
+
+// Far enough for any reward timer, near enough that the date stays a date.
+constexpr double kMaxClockHours = 24.0 * 366.0 * 100.0;
+
+bool EndsWithPng(std::string_view name) {
+    if (name.size() < 4) return false;
+    std::string tail(name.substr(name.size() - 4));
+    for (char& ch : tail) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return tail == ".png";
+}
+
+// `text`'s escapes: \n is Return, \b is Backspace, \\ is a backslash; nullopt for any other.
+std::optional<std::string> Unescape(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        if (++i == text.size()) return std::nullopt;
+        switch (text[i]) {
+            case 'n':
+                out += '\n';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            default:
+                return std::nullopt;
+        }
+    }
+    return out;
 }
 
 std::string Quoted(const std::optional<std::string>& word) {
@@ -186,6 +230,82 @@ class LineParser {
             a_.text = words_.Rest();
             return a_.text.empty() ? "log needs a text" : "";
         }
+        if (c == "set") return Set();
+        if (c == "unset") {
+            a_.kind = Kind::Unset;
+            auto key = words_.Next();
+            if (!key || key->empty()) return "unset needs a store key";
+            a_.name = *key;
+            return End();
+        }
+        if (c == "clock") {
+            a_.kind = Kind::Clock;
+            auto w = words_.Next();
+            std::optional<double> hours;
+            if (w && w->size() > 1 && (w->front() == '+' || w->front() == '-')) {
+                hours = ParseNumber(w->front() == '+' ? w->substr(1) : *w);
+                // A leading "+-" or "--" is a typo, not a number.
+                if ((*w)[1] == '+' || (*w)[1] == '-') hours.reset();
+            }
+            if (!hours || std::abs(*hours) > kMaxClockHours)
+                return "clock needs +HOURS or -HOURS (at most " + std::to_string(static_cast<int>(kMaxClockHours)) +
+                       "), got " + Quoted(w);
+            a_.number = *hours;
+            return End();
+        }
+        if (c == "type") {
+            a_.kind = Kind::Type;
+            auto name = words_.Next();
+            if (!name) return "type needs OBJECT TEXT";
+            a_.name = *name;
+            a_.text = words_.Rest();
+            return "";
+        }
+        if (c == "select") {
+            a_.kind = Kind::Select;
+            auto name = words_.Next();
+            auto w = words_.Next();
+            auto n = w ? ParseInt(*w) : std::nullopt;
+            if (!name || !n || *n < 0) return "select needs OBJECT and an option number >= 0, got " + Quoted(w);
+            a_.name = *name;
+            a_.number = *n;
+            return End();
+        }
+        if (c == "drag") {
+            a_.kind = Kind::Drag;
+            auto name = words_.Next();
+            if (!name) return "drag needs OBJECT VALUE";
+            a_.name = *name;
+            auto value = Number("drag", "VALUE");
+            if (!value) return problem_;
+            a_.number = *value;
+            return End();
+        }
+        if (c == "mouse") {
+            a_.kind = Kind::Mouse;
+            if (std::string p = Point("mouse"); !p.empty()) return p;
+            return End();
+        }
+        if (c == "scroll") {
+            a_.kind = Kind::Scroll;
+            if (std::string p = Point("scroll"); !p.empty()) return p;
+            return End();
+        }
+        if (c == "text") {
+            a_.kind = Kind::TypeText;
+            std::string raw = words_.Rest();
+            auto unescaped = Unescape(raw);
+            if (!unescaped) return "text knows only the escapes \\n (Return), \\b (Backspace) and \\\\";
+            a_.text = *unescaped;
+            return a_.text.empty() ? "text needs the characters to type" : "";
+        }
+        if (c == "capture") {
+            a_.kind = Kind::Capture;
+            a_.text = words_.Rest();
+            if (a_.text.empty()) return "capture needs a file name ending in .png";
+            if (!EndsWithPng(a_.text)) return "capture writes a PNG: the file name must end in .png, got '" + a_.text + "'";
+            return "";
+        }
         if (c == "quit") {
             a_.kind = Kind::Quit;
             return End();
@@ -261,6 +381,33 @@ class LineParser {
             a_.text = words_.Rest();
             return a_.text.empty() ? "expect logged needs a text" : "";
         }
+        if (what == "logged-count") {
+            a_.kind = Kind::ExpectLoggedCount;
+            // The text may hold spaces, so the operator and count are read from the end.
+            std::string rest = words_.Rest();
+            std::string_view r = Trim(rest);
+            size_t lastSpace = r.find_last_of(" \t");
+            std::string count(lastSpace == std::string_view::npos ? r : r.substr(lastSpace + 1));
+            std::string_view before = lastSpace == std::string_view::npos ? std::string_view{} : Trim(r.substr(0, lastSpace));
+            size_t opSpace = before.find_last_of(" \t");
+            std::string op(opSpace == std::string_view::npos ? before : before.substr(opSpace + 1));
+            std::string_view text = opSpace == std::string_view::npos ? std::string_view{} : Trim(before.substr(0, opSpace));
+            if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+            auto compare = ParseCompare(op);
+            auto n = ParseInt(count);
+            if (text.empty() || !compare || !n || *n < 0)
+                return "expect logged-count needs TEXT OP N (OP one of == != < <= > >=, N >= 0), got " +
+                       Quoted(rest.empty() ? std::nullopt : std::optional<std::string>(rest));
+            a_.text = std::string(text);
+            a_.compare = *compare;
+            a_.number = *n;
+            return "";
+        }
+        if (what == "not-logged") {
+            a_.kind = Kind::ExpectNotLogged;
+            a_.text = words_.Rest();
+            return a_.text.empty() ? "expect not-logged needs a text" : "";
+        }
         if (what == "speed") {
             a_.kind = Kind::ExpectSpeed;
             auto name = words_.Next();
@@ -272,8 +419,43 @@ class LineParser {
             a_.number = *kmh;
             return End();
         }
-        return "expect needs scene, key, int, float, string, object, text, logged or speed, got " +
+        return "expect needs scene, key, int, float, string, object, text, logged, logged-count, not-logged "
+               "or speed, got " +
                Quoted(what);
+    }
+
+    // set int|float|string KEY VALUE
+    std::string Set() {
+        a_.kind = Kind::Set;
+        auto type = words_.Next();
+        if (type == "int")
+            a_.type = ScenarioScript::ValueType::Int;
+        else if (type == "float")
+            a_.type = ScenarioScript::ValueType::Float;
+        else if (type == "string")
+            a_.type = ScenarioScript::ValueType::String;
+        else
+            return "set needs int, float or string, got " + Quoted(type);
+        auto key = words_.Next();
+        if (!key || key->empty()) return "set " + *type + " needs KEY VALUE";
+        a_.name = *key;
+        if (a_.type == ScenarioScript::ValueType::String) {
+            a_.text = words_.Rest();
+            return "";
+        }
+        auto value = words_.Next();
+        if (a_.type == ScenarioScript::ValueType::Int) {
+            auto n = value ? ParseInt(*value) : std::nullopt;
+            if (!n) return "set int needs a whole number, got " + Quoted(value);
+            a_.number = *n;
+        } else {
+            auto n = value ? ParseNumber(*value) : std::nullopt;
+            // The store keeps single precision; a value beyond it would be stored as infinity.
+            if (!n || std::abs(*n) > std::numeric_limits<float>::max())
+                return "set float needs a number, got " + Quoted(value);
+            a_.number = *n;
+        }
+        return End();
     }
 
     std::string Seconds(Kind kind, const std::string& command) {
@@ -390,20 +572,45 @@ bool ScenarioScript::Parse(std::string_view text, ScenarioScript& out, std::stri
 }
 
 bool ScenarioScript::Load(const std::filesystem::path& file, ScenarioScript& out, std::string& error) {
-    std::error_code ec;
-    std::ifstream in(file, std::ios::binary);
-    // A folder opens as a stream on Linux but reads nothing.
-    if (!in || std::filesystem::is_directory(file, ec)) {
-        error = "cannot read " + file.string();
+    // Opened without blocking, so a FIFO with no writer cannot hold the program, and checked on the
+    // open descriptor, so the file cannot be swapped between the check and the read.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = "cannot read " + file.string() + ": " + std::strerror(errno);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read " + file.string();
+    struct stat info {};
+    std::string text;
+    std::string problem;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        problem = "cannot read " + file.string() + ": not a regular file";
+    } else if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) {
+        problem = "cannot read " + file.string() + ": it is " + std::to_string(info.st_size) +
+                " bytes, more than a scenario may hold (" + std::to_string(kMaxFileBytes) + ")";
+    } else {
+        // One byte past the limit tells a file that grew since fstat.
+        text.resize(static_cast<size_t>(kMaxFileBytes) + 1);
+        size_t got = 0;
+        while (got < text.size()) {
+            ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                problem = "cannot read " + file.string() + ": " + std::strerror(errno);
+                break;
+            }
+            if (n == 0) break;
+            got += static_cast<size_t>(n);
+        }
+        if (problem.empty() && got > kMaxFileBytes)
+            problem = "cannot read " + file.string() + ": it grew past " + std::to_string(kMaxFileBytes) + " bytes";
+        text.resize(got);
+    }
+    ::close(fd);
+    if (!problem.empty()) {
+        error = problem;
         return false;
     }
-    return Parse(text.str(), out, error);
+    return Parse(text, out, error);
 }
 
 }  // namespace app

@@ -10,7 +10,6 @@ if [[ ! -f "$root/build/CMakeCache.txt" ]]; then
 fi
 cmake --build "$root/build" --target depot-drive -j"$(nproc)"
 
-# A window where there is a display, headless otherwise.
-args=()
-if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then args+=(--headless); fi
-exec "$root/build/bin/depot-drive" "${args[@]}" "$@"
+# The program itself opens a window where there is a display (DISPLAY, WAYLAND_DISPLAY or an SDL video
+# driver chosen explicitly, such as SDL_VIDEODRIVER=offscreen) and runs headless otherwise.
+exec "$root/build/bin/depot-drive" "$@"

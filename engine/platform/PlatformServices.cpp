@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -173,6 +174,22 @@ void PlatformServices::SetQualityLevel(int level) {
 
 void PlatformServices::SetVSyncCount(int count) {
     vsyncCount_ = std::clamp(count, 0, 4);
+}
+
+DateTime PlatformServices::Now() const {
+    DateTime now = nowOverride_ ? *nowOverride_ : DateTime::Now();
+    return clockOffsetSeconds_ == 0.0 ? now : now.AddSeconds(clockOffsetSeconds_);
+}
+
+void PlatformServices::SetClockOffsetSeconds(double seconds) {
+    if (!std::isfinite(seconds)) {
+        log_.Warning("The device clock offset must be a finite number of seconds; the clock is left as it was");
+        return;
+    }
+    clockOffsetSeconds_ = seconds;
+    char hours[32];
+    std::snprintf(hours, sizeof hours, "%+.2f", seconds / 3600.0);
+    log_.Info("Device clock: now reads " + Now().ToIsoString() + " (" + hours + " h from the device)");
 }
 
 }  // namespace engine

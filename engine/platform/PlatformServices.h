@@ -62,9 +62,15 @@ public:
     int VSyncCount() const { return vsyncCount_; }
     void SetVSyncCount(int count);
 
-    // The override when set (tests of time-based rewards), else the device clock.
-    DateTime Now() const { return nowOverride_ ? *nowOverride_ : DateTime::Now(); }
+    // The time the game reads as "now": the override when set (tests of time-based rewards), else
+    // the device clock; either shifted by the clock offset.
+    DateTime Now() const;
     void SetNowOverride(std::optional<DateTime> now) { nowOverride_ = now; }
+    // Moves "now" by this many seconds from the device clock while time goes on as usual (a run
+    // started at a given date, a scenario that moves the device clock a day ahead). Logged, so a
+    // run's log says what time the game saw.
+    double ClockOffsetSeconds() const { return clockOffsetSeconds_; }
+    void SetClockOffsetSeconds(double seconds);
 
     // Starts as Culture::FromEnvironment().
     const Culture& CurrentCulture() const { return culture_; }
@@ -86,6 +92,7 @@ private:
     int targetFrameRate_ = -1;
     int vsyncCount_ = 0;
     std::optional<DateTime> nowOverride_;
+    double clockOffsetSeconds_ = 0.0;
     Culture culture_;
 };
 

@@ -450,4 +450,29 @@ bool KeyValueStore::WriteRow(std::string_view key, const Value& value) {
     return true;
 }
 
+void KeyValueStore::DeleteKey(std::string_view key) {
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) return;
+    entries_.erase(it);
+    if (!db_) {
+        log_.Error("Store " + Quoted(file_.string()) + " is closed; key " + Quoted(key) +
+                   " removed in memory only");
+        return;
+    }
+    sqlite3_stmt* remove = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &remove, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_text64(remove, 1, TextData(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        rc = sqlite3_step(remove);
+    }
+    const std::string error = rc == SQLITE_DONE ? std::string() : Describe(db_, rc);
+    sqlite3_finalize(remove);
+    if (rc != SQLITE_DONE) {
+        log_.Error("Cannot remove key " + Quoted(key) + " from store file " + Quoted(file_.string()) + ": " +
+                   error + "; it is gone for this run only");
+        return;
+    }
+    ++diskWrites_;
+}
+
 }  // namespace engine

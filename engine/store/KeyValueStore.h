@@ -50,6 +50,8 @@ public:
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    // Removes the key and its value, on disk at once; a key that is not there is no change.
+    void DeleteKey(std::string_view key);
 
     // Idempotent. Values stay readable afterwards; later writes only change memory (and log an error).
     void Close();

@@ -87,6 +87,14 @@ bool ImmediateGui::ClickButton(std::string_view text) {
     return false;
 }
 
+bool ImmediateGui::TakesClickAt(const Vector2& point) const {
+    // The latest pass, or the one before it while the latest has not drawn that far yet.
+    const std::vector<Element>& list = elements_.empty() ? previous_ : elements_;
+    return std::any_of(list.begin(), list.end(), [&](const Element& e) {
+        return e.kind != Kind::Label && e.kind != Kind::Box && e.rect.Contains(point);
+    });
+}
+
 const std::vector<ImmediateGui::Element>& ImmediateGui::Elements() const {
     static const std::vector<Element> none;
     return frame_ == runtime_.Clock().FrameCount() ? elements_ : none;

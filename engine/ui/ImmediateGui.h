@@ -41,6 +41,9 @@ class ImmediateGui {
     void QueueClick(const Vector2& point);
     // Clicks the centre of the button with this text as drawn in the last pass; false if there is none.
     bool ClickButton(std::string_view text);
+    // Whether a click at this point (top-left origin) lands on a button, toggle or scrollbar of the
+    // latest pass, so a forwarded click can be told from one on empty screen.
+    bool TakesClickAt(const Vector2& point) const;
 
     // Elements recorded in the current frame's pass (what the renderer draws).
     const std::vector<Element>& Elements() const;

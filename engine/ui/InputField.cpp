@@ -177,7 +177,12 @@ void InputField::OnUpdateSelected(BaseEventData&) {
         cps.erase(cps.begin() + caret_);
         Changed(cps);
     }
-    for (uint32_t ch : Utf8::Decode(input.InputString())) {
+    TypeCharacters(cps, input.InputString());
+}
+
+// The typed characters at the caret, as the keyboard delivers them; stops when the edit ends.
+void InputField::TypeCharacters(std::vector<uint32_t>& cps, std::string_view typed) {
+    for (uint32_t ch : Utf8::Decode(typed)) {
         if (!focused_) return;  // a change handler ended the edit
         if (ch == '\b') {
             if (readOnly_ || caret_ == 0) continue;
@@ -202,6 +207,19 @@ void InputField::OnUpdateSelected(BaseEventData&) {
         ++caret_;
         Changed(cps);
     }
+}
+
+bool InputField::EnterText(std::string_view typed) {
+    ActivateInputField();
+    if (!focused_) return false;
+    std::vector<uint32_t> cps;
+    caret_ = 0;
+    if (!text_.empty() && !readOnly_) Changed(cps);
+    cps = Utf8::Decode(text_);
+    caret_ = static_cast<int>(cps.size());
+    TypeCharacters(cps, typed);
+    DeactivateInputField();
+    return true;
 }
 
 void InputField::ActivateInputField() {

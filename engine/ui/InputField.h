@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -75,6 +76,11 @@ class InputField : public Selectable, public IUpdateSelectedHandler, public IPoi
     void DeactivateInputField();
     // Whether a focused field is waiting for typed text (the on-screen keyboard should show).
     static bool IsTextEntryActive(Runtime& runtime);
+    // What a player does to fill the field in one go (scenarios, tests): focuses it, clears it,
+    // types `typed` through the same checks as the keyboard (content type, character limit) and
+    // ends the edit, so the value-changed and end-edit handlers run as they would. False when the
+    // field is not interactable. A read-only field keeps its text.
+    bool EnterText(std::string_view typed);
 
     Event<const std::string&>& OnValueChanged() { return onValueChanged_; }
     Event<const std::string&>& OnEndEdit() { return onEndEdit_; }
@@ -90,6 +96,7 @@ class InputField : public Selectable, public IUpdateSelectedHandler, public IPoi
     void Set(std::string text, bool notify);
     // Takes the edited text, tells the handlers, and hands back the text as they left it.
     void Changed(std::vector<uint32_t>& codePoints);
+    void TypeCharacters(std::vector<uint32_t>& codePoints, std::string_view typed);
     // The character to insert at `position`, or 0 when the content type refuses it.
     uint32_t Validate(const std::vector<uint32_t>& text, int position, uint32_t ch) const;
     void UpdateLabel();

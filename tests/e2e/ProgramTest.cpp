@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -185,19 +187,121 @@ TEST_F(ProgramTest, BadCommandLinesExitTwoWithAMessage) {
         {{"--run-for=nan"}, "got 'nan'"},
         {{"--run-for", "inf"}, "got 'inf'"},
         {{"--headless=yes"}, "--headless takes no value"},
-        {{"--fast", "--run-for", "1"}, "--fast needs --headless"},
+        {{"--window", "1280"}, "--window needs WIDTHxHEIGHT in pixels (1..16384 each), got '1280'"},
+        {{"--window", "0x720"}, "got '0x720'"},
+        {{"--window", "1280x720x2"}, "got '1280x720x2'"},
+        {{"--window=99999x10"}, "got '99999x10'"},
+        {{"--now", "2026-02-30 10:00:00"}, "--now needs a date and time \"YYYY-MM-DD HH:MM:SS\", got '2026-02-30"},
+        {{"--now", "2026-01-01"}, "got '2026-01-01'"},
+        {{"--now", "2026-01-01 25:00:00"}, "got '2026-01-01 25:00:00'"},
+        {{"--seed", "-1"}, "--seed needs a whole number >= 0, got '-1'"},
+        {{"--seed", "12ab"}, "got '12ab'"},
+        {{"--record", "r.txt", "--headless"}, "--record needs a window; it cannot be used with --headless"},
+        {{"--record", "r.txt", "--scenario", "s.txt"}, "it cannot be used with --scenario"},
+        // No display here, so there is no window to record.
+        {{"--record", "r.txt", "--fast", "--run-for", "1"}, "--record needs a window; there is none"},
         {{"--headless", "--fast", "--run-for", "1", "--scene", "NoSuchScene"}, "Unknown scene 'NoSuchScene'"},
         {{"--headless", "--fast", "--run-for", "1", "--content-dir", "/nonexistent/depot-drive"},
          "The content folder /nonexistent/depot-drive does not exist"},
+        {{"--headless", "--scenario", "/dev/zero"}, "cannot read /dev/zero: not a regular file"},
+        {{"--headless", "--scenario", "/nonexistent/script.txt"}, "cannot read /nonexistent/script.txt: No such file"},
+        {{"--headless", "--fast", "--run-for", "1", "--settings-server", "ftp://127.0.0.1"},
+         "Settings server address \"ftp://127.0.0.1\" from --settings-server refused"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());
-        auto child = Start(With(c.args));
+        // The case's own flags come last, so they win over the shared ones.
+        std::vector<std::string> args = With({});
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto child = Start(args);
         ASSERT_EQ(child->Wait(kExitTimeout).value_or(-1), 2);
         std::string err = child->Stderr();
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
         EXPECT_EQ(child->Stdout().find("Depot Drive started"), std::string::npos);
     }
+}
+
+// The environment is held to the same rule as the flag that stands for it.
+TEST_F(ProgramTest, RefusedEnvironmentValuesExitTwoLikeTheirFlags) {
+    struct Case {
+        const char* variable;
+        const char* value;
+        std::string message;
+    };
+    // variable, value, expected on standard error
+    const std::vector<Case> cases = {
+        {"DEPOT_DRIVE_SETTINGS_SERVER", "http://user@127.0.0.1:9",
+         "from DEPOT_DRIVE_SETTINGS_SERVER refused"},
+        {"DEPOT_DRIVE_CONTENT", "/nonexistent/depot-drive",
+         "The content folder /nonexistent/depot-drive (from DEPOT_DRIVE_CONTENT) does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variable);
+        setenv(c.variable, c.value, 1);
+        // Without --settings-server, so the environment's address is the one in force.
+        auto child = Start({"--headless", "--fast", "--run-for", "1", "--data-dir", DataDir().string(),
+                            "--log-file", LogFile().string()});
+        const int exitCode = child->Wait(kExitTimeout).value_or(-1);
+        unsetenv(c.variable);
+        EXPECT_EQ(exitCode, 2);
+        Find(child->Stderr(), c.message);
+        EXPECT_EQ(child->Stdout().find("Depot Drive started"), std::string::npos);
+    }
+}
+
+TEST_F(ProgramTest, AScenarioThatIsNoFileOrTooLargeIsRefusedWithoutReadingIt) {
+    // A FIFO with no writer would block a plain open for ever.
+    const std::filesystem::path fifo = dir_ / "script.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path large = dir_ / "large.txt";
+    std::ofstream{large}.put('#');
+    std::filesystem::resize_file(large, 4 * 1024 * 1024 + 1);
+    struct Case {
+        std::filesystem::path file;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {fifo, "cannot read " + fifo.string() + ": not a regular file"},
+        {dir_.Path(), "cannot read " + dir_.Path().string() + ": not a regular file"},
+        {large, "it is 4194305 bytes, more than a scenario may hold (4194304)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        auto child = Start(With({"--headless", "--scenario", c.file.string()}));
+        ASSERT_EQ(child->Wait(kExitTimeout).value_or(-1), 2);
+        Find(child->Stderr(), c.message);
+    }
+}
+
+TEST_F(ProgramTest, ALogFileThatCannotBeWrittenIsReportedOnTheConsole) {
+    // /dev/full opens but refuses every write; a missing folder does not open.
+    for (const std::string& file : {std::string("/dev/full"), (dir_ / "no-folder" / "game.log").string()}) {
+        SCOPED_TRACE(file);
+        auto child = Start({"--headless", "--fast", "--run-for", "0.1", "--data-dir", DataDir().string(),
+                            "--settings-server", "http://127.0.0.1:9", "--log-file", file});
+        ASSERT_EQ(child->Wait(kExitTimeout).value_or(-1), 0);
+        Find(child->Stderr(), file);
+        // The log itself still reaches the console.
+        Find(child->Stdout(), "Depot Drive stopped");
+    }
+}
+
+TEST_F(ProgramTest, AFailedCaptureExitsOneAndSaysSo) {
+    // Headless there is nothing to capture; in a window (below) the file cannot be written.
+    auto child = Start(With({"--headless", "--fast", "--run-for", "0.1", "--capture", (dir_ / "x.png").string()}));
+    ASSERT_EQ(child->Wait(kExitTimeout).value_or(-1), 1);
+    Find(child->Stderr(), "--capture needs a window; nothing was captured");
+    EXPECT_EQ(Log().find("Captured the screen to"), std::string::npos);
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const std::string unwritable = (dir_ / "no-folder" / "x.png").string();
+    auto windowed = Start(With({"--fast", "--run-for", "0.1", "--capture", unwritable}));
+    const int exitCode = windowed->Wait(kExitTimeout).value_or(-1);
+    unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(Log().find("No window could be opened"), std::string::npos);
+    EXPECT_EQ(exitCode, 1);
+    Find(windowed->Stderr(), "Could not capture the screen to " + unwritable);
+    EXPECT_EQ(Log().find("Captured the screen to"), std::string::npos);
 }
 
 }  // namespace

@@ -11,7 +11,12 @@
 #include "app/ScenarioScript.h"
 #include "content/Content.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DateTime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiScreen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -74,6 +79,25 @@ TEST(ScenarioScriptTest, GoodLinesParseIntoTheirActions) {
         {"expect logged Depot Drive started", Kind::ExpectLogged, "", "Depot Drive started", 0},
         {"expect speed PlayerCar > 20", Kind::ExpectSpeed, "PlayerCar", "", 20},
         {"quit", Kind::Quit, "", "", 0},
+        {"set int coins 5000", Kind::Set, "coins", "", 5000},
+        {"set int coins -3", Kind::Set, "coins", "", -3},
+        {"set float volume 0.25", Kind::Set, "volume", "", 0.25},
+        {"set string vehicle big van", Kind::Set, "vehicle", "big van", 0},
+        {"set string vehicle \"\"", Kind::Set, "vehicle", "", 0},
+        {"unset coins", Kind::Unset, "coins", "", 0},
+        {"clock +24", Kind::Clock, "", "", 24},
+        {"clock -1.5", Kind::Clock, "", "", -1.5},
+        {"type NameField Jos\xC3\xA9 R", Kind::Type, "NameField", "Jos\xC3\xA9 R", 0},
+        {"type NameField \"\"", Kind::Type, "NameField", "", 0},
+        {"select Language 2", Kind::Select, "Language", "", 2},
+        {"drag Volume 0.75", Kind::Drag, "Volume", "", 0.75},
+        {"mouse 10 20", Kind::Mouse, "", "", 0},
+        {"scroll 0 -1", Kind::Scroll, "", "", 0},
+        {"text \"ab c\\n\\b\\\\\"", Kind::TypeText, "", "ab c\n\b\\", 0},
+        {"capture shots/menu.PNG", Kind::Capture, "", "shots/menu.PNG", 0},
+        {"expect logged-count Paid once == 1", Kind::ExpectLoggedCount, "", "Paid once", 1},
+        {"expect logged-count \"x  >= 2 \" >= 0", Kind::ExpectLoggedCount, "", "x  >= 2 ", 0},
+        {"expect not-logged [error]", Kind::ExpectNotLogged, "", "[error]", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -90,9 +114,14 @@ TEST(ScenarioScriptTest, GoodLinesParseIntoTheirActions) {
     // The fields the table leaves out.
     ScenarioScript script = ParseOrFail(
         "press left shift\nbutton Fire up\ntouch 0 1 2 end\ntilt 0.5 -1 2\nexpect key k absent\n"
-        "expect object Car absent\nexpect int k != -3\n");
+        "expect object Car absent\nexpect int k != -3\nset float f 1\nset string s x\n"
+        "expect logged-count done < 3\nmouse 1.5 2\n");
     const auto& a = script.Actions();
-    ASSERT_EQ(a.size(), 7u);
+    ASSERT_EQ(a.size(), 11u);
+    EXPECT_EQ(a[7].type, ScenarioScript::ValueType::Float);
+    EXPECT_EQ(a[8].type, ScenarioScript::ValueType::String);
+    EXPECT_EQ(a[9].compare, ScenarioScript::Compare::Less);
+    EXPECT_FLOAT_EQ(a[10].x, 1.5f);
     EXPECT_EQ(a[0].key, engine::KeyCode::LeftShift);
     EXPECT_FALSE(a[1].flag);
     EXPECT_EQ(a[2].phase, ScenarioScript::TouchPhase::End);
@@ -144,7 +173,44 @@ TEST(ScenarioScriptTest, BadLinesAreNamedByNumberAndLeaveTheScriptAsItWas) {
         {"load", "load needs a scene name"},
         {"log", "log needs a text"},
         {"quit now", "unexpected 'now' at the end"},
-        {"expect", "expect needs scene, key, int, float, string, object, text, logged or speed, got nothing"},
+        {"expect", "expect needs scene, key, int, float, string, object, text, logged, logged-count, not-logged "
+                   "or speed, got nothing"},
+        {"set coins 5", "set needs int, float or string, got 'coins'"},
+        {"set int", "set int needs KEY VALUE"},
+        {"set int coins", "set int needs a whole number, got nothing"},
+        {"set int coins 1.5", "set int needs a whole number, got '1.5'"},
+        {"set int coins 99999999999", "got '99999999999'"},
+        {"set int coins 5 6", "unexpected '6' at the end"},
+        {"set float volume loud", "set float needs a number, got 'loud'"},
+        {"set float volume 1e39", "got '1e39'"},
+        {"set string", "set string needs KEY VALUE"},
+        {"unset", "unset needs a store key"},
+        {"unset a b", "unexpected 'b' at the end"},
+        {"clock 24", "clock needs +HOURS or -HOURS (at most 878400), got '24'"},
+        {"clock +", "got '+'"},
+        {"clock +-3", "got '+-3'"},
+        {"clock +1e9", "got '+1e9'"},
+        {"clock +tomorrow", "got '+tomorrow'"},
+        {"clock", "got nothing"},
+        {"type", "type needs OBJECT TEXT"},
+        {"select Language", "select needs OBJECT and an option number >= 0, got nothing"},
+        {"select Language -1", "got '-1'"},
+        {"select Language first", "got 'first'"},
+        {"drag", "drag needs OBJECT VALUE"},
+        {"drag Volume loud", "drag needs a number for VALUE, got 'loud'"},
+        {"mouse 5", "mouse needs a number for Y, got nothing"},
+        {"scroll up", "scroll needs a number for X, got 'up'"},
+        {"text", "text needs the characters to type"},
+        {"text a\\tb", "text knows only the escapes"},
+        {"capture", "capture needs a file name ending in .png"},
+        {"capture shot.jpg", "the file name must end in .png, got 'shot.jpg'"},
+        {"expect logged-count done", "expect logged-count needs TEXT OP N"},
+        {"expect logged-count done 3", "needs TEXT OP N"},
+        {"expect logged-count == 3", "needs TEXT OP N"},
+        {"expect logged-count done => 3", "needs TEXT OP N"},
+        {"expect logged-count done == -1", "needs TEXT OP N"},
+        {"expect logged-count done == many", "needs TEXT OP N"},
+        {"expect not-logged", "expect not-logged needs a text"},
         {"expect colour red", "got 'colour'"},
         {"expect scene", "expect scene needs a scene name"},
         {"expect key coins", "expect key needs KEY present|absent, got nothing"},
@@ -184,9 +250,22 @@ TEST(ScenarioScriptTest, LoadReadsAFileAndNamesOneItCannotRead) {
     ScenarioScript script;
     std::string error;
     EXPECT_FALSE(ScenarioScript::Load(dir / "missing.txt", script, error));
-    EXPECT_EQ(error, "cannot read " + (dir / "missing.txt").string());
+    EXPECT_EQ(error, "cannot read " + (dir / "missing.txt").string() + ": No such file or directory");
     EXPECT_FALSE(ScenarioScript::Load(dir.Path(), script, error));
-    EXPECT_EQ(error, "cannot read " + dir.Path().string());
+    EXPECT_EQ(error, "cannot read " + dir.Path().string() + ": not a regular file");
+    EXPECT_FALSE(ScenarioScript::Load("/dev/zero", script, error));
+    EXPECT_EQ(error, "cannot read /dev/zero: not a regular file");
+    // At the limit a file is read; one byte more and it is refused unread.
+    const std::filesystem::path big = dir / "big.txt";
+    {
+        std::ofstream out(big);
+        out << "log fits\n";
+        out << std::string(ScenarioScript::kMaxFileBytes - 9, '\n');
+    }
+    EXPECT_TRUE(ScenarioScript::Load(big, script, error)) << error;
+    std::ofstream(big, std::ios::app) << '\n';
+    EXPECT_FALSE(ScenarioScript::Load(big, script, error));
+    EXPECT_NE(error.find("more than a scenario may hold"), std::string::npos) << error;
 
     // The shipped samples are documentation; they must stay valid.
     const std::filesystem::path samples = std::filesystem::path(DD_E2E_SCENARIOS);
@@ -352,6 +431,117 @@ log still running)"));
     EXPECT_EQ(clicks, 1);
     // Toggles start on; the click flipped it.
     EXPECT_FALSE(ActiveScene().Find("Switch")->GetComponent<engine::Toggle>()->IsOn());
+}
+
+TEST_F(ScenarioRunnerTest, StoreClockAndControlsAreChangedAsThePlayerAndTheGameWould) {
+    engine::InputField* field = nullptr;
+    engine::Dropdown* dropdown = nullptr;
+    engine::Slider* slider = nullptr;
+    std::vector<std::string> endEdits;
+    std::vector<int> picks;
+    Rt().Scenes().Register("Controls", [&](engine::Scene& scene) {
+        field = scene.CreateObject("NameField")->AddComponent<engine::InputField>();
+        field->SetContentType(engine::InputField::ContentType::Name);
+        field->SetCharacterLimit(8);
+        field->SetText("old");
+        field->OnEndEdit().AddListener([&](const std::string& text) { endEdits.push_back(text); });
+        dropdown = scene.CreateObject("Language")->AddComponent<engine::Dropdown>();
+        dropdown->AddOptions({"English", "Deutsch", "Fran\xC3\xA7" "ais"});
+        dropdown->OnValueChanged().AddListener([&](int value) { picks.push_back(value); });
+        slider = scene.CreateObject("Volume")->AddComponent<engine::Slider>();
+        scene.CreateObject("Locked")->AddComponent<engine::Slider>()->SetInteractable(false);
+    });
+    Rt().Store().SetInt("coins", 10);
+    Rt().Store().SetString("stale", "x");
+    const engine::DateTime before = Rt().Platform().Now();
+
+    ScenarioRunner runner(Rt(), ParseOrFail(R"(load Controls
+wait-frames 1
+set int coins 5000
+set float volume 0.5
+set string vehicle big van
+unset stale
+unset never-there
+clock +25
+clock -1
+type NameField mary ann o'neil
+select Language 2
+drag Volume 0.75
+drag Volume 3
+expect int coins == 5000
+expect float volume == 0.5
+expect string vehicle big van
+expect key stale absent
+expect logged-count Device clock: now reads == 2
+expect logged-count Device clock: now reads > 2
+expect not-logged Device clock
+expect not-logged no such line
+select Language 3
+type Nobody hello
+drag Locked 1
+)"));
+    Play(runner);
+    // The store is written through, so a later run sees the same values.
+    EXPECT_EQ(Rt().Store().GetInt("coins"), 5000);
+    EXPECT_FLOAT_EQ(Rt().Store().GetFloat("volume"), 0.5f);
+    EXPECT_EQ(Rt().Store().GetString("vehicle"), "big van");
+    EXPECT_FALSE(Rt().Store().HasKey("stale"));
+    // Moved by a day, and the clock goes on from there.
+    const double hours = Rt().Platform().Now().TotalHoursSince(before);
+    EXPECT_GT(hours, 23.99);
+    EXPECT_LT(hours, 24.1);
+    // Typed as the keyboard would: the field's rules and limit apply, and the edit ends.
+    EXPECT_EQ(field->GetText(), "Mary Ann");
+    EXPECT_EQ(endEdits, std::vector<std::string>{"Mary Ann"});
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(dropdown->Value(), 2);
+    EXPECT_EQ(picks, std::vector<int>{2});
+    // A slider stops at its end.
+    EXPECT_FLOAT_EQ(slider->Value(), 1.0f);
+
+    const std::vector<std::string> expected = {
+        "[scenario] line 19: expected lines containing 'Device clock: now reads' > 2, got 2",
+        "[scenario] line 20: expected no logged line containing 'Device clock', got 2",
+        "[scenario] line 22: expected option 3 of 'Language', got 3 option(s), numbered from 0",
+        "[scenario] line 23: expected an input field 'Nobody', got no active object of that name",
+        "[scenario] line 24: expected a slider 'Locked' to drag, got one that is not interactable",
+    };
+    EXPECT_EQ(Errors(), expected);
+    EXPECT_EQ(runner.Failures(), 5);
+}
+
+TEST_F(ScenarioRunnerTest, AWaitHeldByAStoppedClockWarnsAfterMinutesOfUnscaledTime) {
+    Rt().Clock().SetTimeScale(0.0f);
+    ScenarioRunner runner(Rt(), ParseOrFail("wait 1\nlog never"));
+    const int frames = static_cast<int>(ScenarioRunner::kSlowWaitWarningSeconds * 60) + 2;
+    for (int i = 0; i < frames; ++i) {
+        ASSERT_TRUE(runner.BeforeFrame());
+        Rt().Frame(1.0f / 60.0f);
+    }
+    EXPECT_TRUE(Logged().ContainsFragment(
+        "[scenario] line 1: 'wait 1' counts game time and has not ended after 120", engine::LogLevel::Warning));
+    EXPECT_TRUE(Logged().ContainsFragment("use wait-real or wait-frames", engine::LogLevel::Warning));
+    EXPECT_FALSE(Logged().ContainsFragment("[scenario] never", engine::LogLevel::Info));
+    // Once only.
+    for (int i = 0; i < 600; ++i) {
+        runner.BeforeFrame();
+        Rt().Frame(1.0f / 60.0f);
+    }
+    int warnings = 0;
+    for (const engine::LogEntry& e : runtime_->CaptureLog().Entries())
+        if (e.level == engine::LogLevel::Warning && e.message.find("counts game time") != std::string::npos) ++warnings;
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(ScenarioRunnerTest, ATapOnADeveloperPanelButtonIsTaken) {
+    engine::UiScreen::Of(Rt()).SetSize(1280, 720);
+    // GamePlay's save panel draws "Save" at (10, 80) 100x20, measured from the top-left corner.
+    ScenarioRunner runner(Rt(), ParseOrFail("load GamePlay\nwait-frames 3\ntap-at 60 630\nwait-frames 2\ntap-at 1000 20\n"));
+    Play(runner);
+    EXPECT_FALSE(Logged().Contains("[scenario] line 3: nothing took the tap"));
+    EXPECT_TRUE(Logged().Contains("[scenario] line 5: nothing took the tap"));
+    // And the button did its work.
+    EXPECT_TRUE(std::filesystem::exists(Rt().Paths().DataFolder() / "SaveData.xml"));
 }
 
 TEST_F(ScenarioRunnerTest, WaitsCountGameTimeUnscaledTimeOrFrames) {

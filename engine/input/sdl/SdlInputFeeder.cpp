@@ -46,7 +46,10 @@ int SdlInputFeeder::FingerSlot(SDL_TouchID touch, SDL_FingerID finger) {
 }
 
 void SdlInputFeeder::CancelAllTouches() {
-    for (const auto& [key, slot] : fingers_) input_->TouchCancel(slot);
+    for (const auto& [key, slot] : fingers_) {
+        input_->TouchCancel(slot);
+        Tell(Fed::Kind::TouchCancel, KeyCode::None, slot);
+    }
     fingers_.clear();
 }
 
@@ -55,27 +58,35 @@ bool SdlInputFeeder::Handle(const SDL_Event& event) {
         case SDL_KEYDOWN: {
             // A held Backspace keeps deleting, as the system's own key repeat does; a repeat is no new press.
             SDL_Keycode sym = event.key.keysym.sym;
-            if (sym == SDLK_BACKSPACE) input_->AppendText("\b");
-            if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) input_->AppendText("\n");
+            if (sym == SDLK_BACKSPACE) {
+                input_->AppendText("\b");
+                Tell(Fed::Kind::Text, KeyCode::None, 0, {}, "\b");
+            }
+            if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) {
+                input_->AppendText("\n");
+                Tell(Fed::Kind::Text, KeyCode::None, 0, {}, "\n");
+            }
             if (event.key.repeat) return true;
             KeyCode key = KeyFromScancode(event.key.keysym.scancode);
             if (key == KeyCode::None) return false;
             input_->PressKey(key);
+            Tell(Fed::Kind::KeyDown, key);
             return true;
         }
         case SDL_KEYUP: {
             KeyCode key = KeyFromScancode(event.key.keysym.scancode);
             if (key == KeyCode::None) return false;
             input_->ReleaseKey(key);
+            Tell(Fed::Kind::KeyUp, key);
             return true;
         }
         case SDL_TEXTINPUT:
             input_->AppendText(event.text.text);
+            Tell(Fed::Kind::Text, KeyCode::None, 0, {}, event.text.text);
             return true;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
-            input_->MoveMouse(
-                ToInputPosition(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            MoveMouse(ToInputPosition(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -90,12 +101,15 @@ bool SdlInputFeeder::Handle(const SDL_Event& event) {
                 default: return false;
             }
             // A click lands where it happened, even if no motion event came first.
-            input_->MoveMouse(
-                ToInputPosition(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-            if (event.type == SDL_MOUSEBUTTONDOWN)
+            MoveMouse(ToInputPosition(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            const KeyCode key = static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button);
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
                 input_->PressMouseButton(button);
-            else
+                Tell(Fed::Kind::KeyDown, key);
+            } else {
                 input_->ReleaseMouseButton(button);
+                Tell(Fed::Kind::KeyUp, key);
+            }
             return true;
         }
         case SDL_MOUSEWHEEL: {
@@ -103,6 +117,7 @@ bool SdlInputFeeder::Handle(const SDL_Event& event) {
             Vector2 delta(event.wheel.preciseX, event.wheel.preciseY);
             if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) delta = -delta;
             input_->Scroll(delta);
+            Tell(Fed::Kind::Scroll, KeyCode::None, 0, Vector3(delta));
             return true;
         }
         case SDL_FINGERDOWN:
@@ -114,10 +129,13 @@ bool SdlInputFeeder::Handle(const SDL_Event& event) {
                        (1.0f - event.tfinger.y) * static_cast<float>(height_));
             if (event.type == SDL_FINGERDOWN) {
                 input_->TouchBegin(slot, at);
+                Tell(Fed::Kind::TouchBegin, KeyCode::None, slot, Vector3(at));
             } else if (event.type == SDL_FINGERMOTION) {
                 input_->TouchMove(slot, at);
+                Tell(Fed::Kind::TouchMove, KeyCode::None, slot, Vector3(at));
             } else {
                 input_->TouchEnd(slot, at);
+                Tell(Fed::Kind::TouchEnd, KeyCode::None, slot, Vector3(at));
                 fingers_.erase({event.tfinger.touchId, event.tfinger.fingerId});
             }
             return true;
@@ -133,16 +151,37 @@ bool SdlInputFeeder::Handle(const SDL_Event& event) {
         case SDL_SENSORUPDATE: {
             SDL_Sensor* sensor = SDL_SensorFromInstanceID(event.sensor.which);
             if (!sensor || SDL_SensorGetType(sensor) != SDL_SENSOR_ACCEL) return false;
-            input_->SetAcceleration(AccelerationFromSdl(event.sensor.data));
+            SetAcceleration(AccelerationFromSdl(event.sensor.data));
             return true;
         }
         case SDL_CONTROLLERSENSORUPDATE:
             if (event.csensor.sensor != SDL_SENSOR_ACCEL) return false;
-            input_->SetAcceleration(AccelerationFromSdl(event.csensor.data));
+            SetAcceleration(AccelerationFromSdl(event.csensor.data));
             return true;
         default:
             return false;
     }
+}
+
+void SdlInputFeeder::Tell(Fed::Kind kind, KeyCode key, int finger, Vector3 vector, std::string text) {
+    if (!observer_) return;
+    Fed fed;
+    fed.kind = kind;
+    fed.key = key;
+    fed.finger = finger;
+    fed.vector = vector;
+    fed.text = std::move(text);
+    observer_(fed);
+}
+
+void SdlInputFeeder::MoveMouse(Vector2 position) {
+    input_->MoveMouse(position);
+    Tell(Fed::Kind::MouseMove, KeyCode::None, 0, Vector3(position));
+}
+
+void SdlInputFeeder::SetAcceleration(Vector3 g) {
+    input_->SetAcceleration(g);
+    Tell(Fed::Kind::Acceleration, KeyCode::None, 0, g);
 }
 
 int SdlInputFeeder::OpenAccelerometers() {

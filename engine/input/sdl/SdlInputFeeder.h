@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,21 @@ public:
     SdlInputFeeder(const SdlInputFeeder&) = delete;
     SdlInputFeeder& operator=(const SdlInputFeeder&) = delete;
 
+    // One call the feeder made on Input, for recording what a player did (--record).
+    struct Fed {
+        enum class Kind { KeyDown, KeyUp, MouseMove, Scroll, TouchBegin, TouchMove, TouchEnd, TouchCancel,
+                          Acceleration, Text };
+        Kind kind = Kind::KeyDown;
+        // Mouse buttons are keys Mouse0..Mouse4, as Input reads them.
+        KeyCode key = KeyCode::None;
+        int finger = 0;
+        // Input's coordinates: pixels, bottom-left origin; the scroll delta; the acceleration.
+        Vector3 vector;
+        std::string text;
+    };
+    // Told about every call on Input, after it was made; empty to stop.
+    void SetObserver(std::function<void(const Fed&)> observer) { observer_ = std::move(observer); }
+
     void SetWindowSize(int width, int height);
     // True when the event was input and reached Input. Mouse events SDL makes up from touches (and
     // touches it makes up from the mouse) are skipped: Input simulates the pointer itself.
@@ -47,7 +64,13 @@ private:
     int FingerSlot(SDL_TouchID touch, SDL_FingerID finger);
     void CancelAllTouches();
 
+    void MoveMouse(Vector2 position);
+    void SetAcceleration(Vector3 g);
+    void Tell(Fed::Kind kind, KeyCode key = KeyCode::None, int finger = 0, Vector3 vector = {},
+              std::string text = {});
+
     Input* input_;
+    std::function<void(const Fed&)> observer_;
     Log* log_;
     int width_ = 1;
     int height_ = 1;

@@ -1,22 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <random>
+#include "engine/core/GameRandom.h"
 
 namespace game {
 
-// The chance behind the ad draws of one process: runtime.Process<AdDrawRandom>(). Seeded from the
-// device at first use; tests seed it to replay a run.
-class AdDrawRandom {
-  public:
-    AdDrawRandom();
-
-    void Seed(uint64_t seed) { engine_.seed(seed); }
-    // Uniform in [0, n); 0 when n <= 0.
-    int32_t Draw(int32_t n);
-
-  private:
-    std::mt19937_64 engine_;
-};
+// The ad draws are a rule of the game: they take their chance from the game's one random source,
+// so --seed makes them repeat with every other draw the rules make.
+using AdDrawRandom = engine::GameRandom;
 
 }  // namespace game
