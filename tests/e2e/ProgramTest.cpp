@@ -238,9 +238,13 @@ TEST_F(ProgramTest, RefusedEnvironmentValuesExitTwoLikeTheirFlags) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variable);
         setenv(c.variable, c.value, 1);
-        // Without --settings-server, so the environment's address is the one in force.
-        auto child = Start({"--headless", "--fast", "--run-for", "1", "--data-dir", DataDir().string(),
-                            "--log-file", LogFile().string()});
+        // The settings server's own case leaves out the flag, so the environment's (loopback)
+        // address is the one in force.
+        std::vector<std::string> args = {"--headless", "--fast", "--run-for", "1", "--data-dir",
+                                         DataDir().string(), "--log-file", LogFile().string()};
+        if (std::string(c.variable) != "DEPOT_DRIVE_SETTINGS_SERVER")
+            args.insert(args.end(), {"--settings-server", "http://127.0.0.1:9"});
+        auto child = Start(args);
         const int exitCode = child->Wait(kExitTimeout).value_or(-1);
         unsetenv(c.variable);
         EXPECT_EQ(exitCode, 2);

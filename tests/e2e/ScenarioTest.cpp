@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "content/Content.h"
+#include "engine/render/PngCodec.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DateTime.h"
 #include "engine/ui/Button.h"
@@ -654,13 +656,104 @@ TEST(ScenarioProgramTest, AScenarioFileDrivesTheProgramAndSetsItsExitCode) {
         std::ofstream(file) << c.script;
         e2e::ChildProcess child(DD_PROGRAM,
                                 {"--headless", "--scenario", file.string(), "--data-dir",
-                                 (dir / "data").string(), "--log-file", (dir / "game.log").string()},
+                                 (dir / "data").string(), "--log-file", (dir / "game.log").string(),
+                                 "--settings-server", "http://127.0.0.1:9"},
                                 dir.Path());
         ASSERT_TRUE(child.Started());
         ASSERT_EQ(child.Wait(std::chrono::seconds(30)).value_or(-1), c.exitCode) << child.Stderr();
         const std::string output = e2e::ReadFile(dir / "game.log") + child.Stderr();
         EXPECT_NE(output.find(c.logged), std::string::npos) << output;
     }
+}
+
+// The words of a sample's "# Run: depot-drive ..." line after the program's name; a word may be
+// written in double quotes.
+std::vector<std::string> RunFlags(const std::filesystem::path& sample) {
+    std::ifstream in(sample);
+    std::string line;
+    const std::string marker = "# Run: depot-drive ";
+    while (std::getline(in, line)) {
+        if (line.rfind(marker, 0) != 0) continue;
+        std::vector<std::string> words;
+        std::string word;
+        bool quoted = false, any = false;
+        for (char c : line.substr(marker.size())) {
+            if (c == '"') {
+                quoted = !quoted;
+                any = true;
+            } else if (c == ' ' && !quoted) {
+                if (any) words.push_back(word);
+                word.clear();
+                any = false;
+            } else {
+                word += c;
+                any = true;
+            }
+        }
+        if (any) words.push_back(word);
+        return words;
+    }
+    return {};
+}
+
+// The samples are what the README points a tester at: each must pass as its "# Run:" line says,
+// and again over the data folder the first run left behind.
+TEST(ScenarioProgramTest, EverySampleScenarioPassesTwiceOverOneDataFolder) {
+    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const std::filesystem::path samples = root / "tests" / "e2e" / "scenarios";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(samples)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        ++files;
+        std::vector<std::string> flags = RunFlags(entry.path());
+        ASSERT_FALSE(flags.empty()) << "no '# Run: depot-drive ...' line";
+        for (std::string& flag : flags)
+            if (flag.rfind("tests/", 0) == 0) flag = (root / flag).string();
+        testing_support::TempDir dir{"dd-e2e-sample"};
+        flags.insert(flags.end(), {"--data-dir", (dir / "data").string(), "--log-file", (dir / "game.log").string(),
+                                   "--settings-server", "http://127.0.0.1:9"});
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE("run " + std::to_string(run));
+            e2e::ChildProcess child(DD_PROGRAM, flags, dir.Path());
+            ASSERT_TRUE(child.Started());
+            EXPECT_EQ(child.Wait(std::chrono::seconds(60)).value_or(-1), 0) << e2e::ReadFile(dir / "game.log");
+        }
+    }
+    EXPECT_GE(files, 3);
+}
+
+// A scenario plays in a window too (here the offscreen one), and `capture` writes the frame it
+// has reached.
+TEST(ScenarioProgramTest, AScenarioInAWindowCapturesTheFrameItHasReached) {
+    testing_support::TempDir dir{"dd-e2e-window"};
+    const std::filesystem::path script = dir / "script.txt";
+    const std::filesystem::path shot = dir / "menu.png";
+    std::ofstream(script) << "load MainMenu\nwait-frames 10\ncapture " << shot.string()
+                          << "\nexpect scene MainMenu\n";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    e2e::ChildProcess child(DD_PROGRAM,
+                            {"--scenario", script.string(), "--window", "640x360", "--data-dir",
+                             (dir / "data").string(), "--log-file", (dir / "game.log").string(),
+                             "--settings-server", "http://127.0.0.1:9"},
+                            dir.Path());
+    unsetenv("SDL_VIDEODRIVER");
+    ASSERT_TRUE(child.Started());
+    ASSERT_EQ(child.Wait(std::chrono::seconds(60)).value_or(-1), 0) << e2e::ReadFile(dir / "game.log");
+    const std::string log = e2e::ReadFile(dir / "game.log");
+    EXPECT_EQ(log.find("running headless"), std::string::npos) << log;
+    EXPECT_NE(log.find("captured the frame to " + shot.string()), std::string::npos) << log;
+
+    std::string error;
+    auto image = engine::PngCodec::ReadFile(shot, &error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->Width(), 640);
+    EXPECT_EQ(image->Height(), 360);
+    // Not blank: the menu's background, its buttons and their captions make many colours.
+    std::set<uint32_t> colours;
+    const auto& pixels = image->Pixels();
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4 * 7)
+        colours.insert(uint32_t(pixels[i]) << 16 | uint32_t(pixels[i + 1]) << 8 | pixels[i + 2]);
+    EXPECT_GT(colours.size(), 10u);
 }
 
 }  // namespace
