@@ -20,6 +20,7 @@
 #include "content/Content.h"
 #include "engine/core/GameRandom.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/ui/UiScreen.h"
 #include "game/ads/config/SettingsServer.h"
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/input/Input.h"
 #include "engine/log/LogSink.h"
 #include "engine/store/KeyValueStore.h"

@@ -14,6 +14,7 @@
 #include "engine/render/PngCodec.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DateTime.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
