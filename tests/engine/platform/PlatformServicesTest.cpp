@@ -1,6 +1,8 @@
 #include "engine/platform/PlatformServices.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 #include <unistd.h>
 
 #include <chrono>
@@ -214,6 +216,26 @@ TEST_F(PlatformServicesTest, NowOverride) {
     services_.SetNowOverride(std::nullopt);
     EXPECT_NE(services_.Now(), fixed);
     EXPECT_TRUE(services_.Now().IsValid());
+}
+
+TEST_F(PlatformServicesTest, TheClockOffsetShiftsNowAndIsLogged) {
+    const DateTime fixed(2026, 3, 7, 16, 5, 9);
+    services_.SetNowOverride(fixed);
+    services_.SetClockOffsetSeconds(24 * 3600.0);
+    EXPECT_EQ(services_.Now(), DateTime(2026, 3, 8, 16, 5, 9));
+    services_.SetClockOffsetSeconds(-1.5 * 3600.0);
+    EXPECT_EQ(services_.Now(), DateTime(2026, 3, 7, 14, 35, 9));
+    EXPECT_DOUBLE_EQ(services_.ClockOffsetSeconds(), -5400.0);
+    // Not a time: refused, the clock stays where it was.
+    services_.SetClockOffsetSeconds(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_DOUBLE_EQ(services_.ClockOffsetSeconds(), -5400.0);
+    EXPECT_TRUE(sink_->ContainsFragment("Device clock: now reads 2026-03-08T16:05:09 (+24.00 h", LogLevel::Info));
+    EXPECT_TRUE(sink_->ContainsFragment("the clock is left as it was", LogLevel::Warning));
+    // The device clock moves on under the offset.
+    services_.SetNowOverride(std::nullopt);
+    services_.SetClockOffsetSeconds(48 * 3600.0);
+    const double ahead = services_.Now().TotalHoursSince(DateTime::Now());
+    EXPECT_NEAR(ahead, 48.0, 0.01);
 }
 
 TEST(PlatformServicesCulture, StartsFromEnvironmentAndCanBeReplaced) {

@@ -151,6 +151,34 @@ TEST_F(StoreTest, AwkwardKeysAndValuesSurviveReopenVerbatim) {
     EXPECT_EQ(test::QueryColumn(file, "PRAGMA journal_mode"), std::vector<std::string>{"wal"});
 }
 
+TEST_F(StoreTest, ADeletedKeyIsGoneOnDiskAndOthersStay) {
+    const std::string sqlKey = "'); DROP TABLE kv; --";
+    {
+        auto store = OpenFile();
+        store->SetInt("coins", 5);
+        store->SetString(sqlKey, "x");
+        store->SetFloat("volume", 0.5f);
+        store->DeleteKey("coins");
+        store->DeleteKey(sqlKey);
+        // Not there: no change, nothing written.
+        const uint64_t writes = store->DiskWrites();
+        store->DeleteKey("never-there");
+        EXPECT_EQ(store->DiskWrites(), writes);
+        EXPECT_FALSE(store->HasKey("coins"));
+        EXPECT_EQ(store->GetInt("coins", 7), 7);
+        // Written again after the delete, it is a new key.
+        store->SetInt("coins", 5);
+        store->DeleteKey("coins");
+    }
+    auto reopened = OpenFile();
+    EXPECT_FALSE(reopened->HasKey("coins"));
+    EXPECT_FALSE(reopened->HasKey(sqlKey));
+    EXPECT_FLOAT_EQ(reopened->GetFloat("volume"), 0.5f);
+    EXPECT_TRUE(sink->Entries().empty());
+    reopened->Close();
+    EXPECT_EQ(test::QueryColumn(file, "SELECT count(*) FROM kv"), std::vector<std::string>{"1"});
+}
+
 TEST_F(StoreTest, OnlyChangedWritesReachTheDisk) {
     const float nan = std::bit_cast<float>(0x7fc00001u);
     struct Step {

@@ -150,3 +150,27 @@ TEST(Utf8Test, MalformedBytesBecomeReplacementCharacters) {
         EXPECT_EQ(again, c.codePoints) << c.what;
     }
 }
+
+TEST_F(InputFieldTest, EnteringTextReplacesItThroughTheFieldsRulesAndEndsTheEdit) {
+    field_->SetText("old");
+    changes_.clear();
+    field_->SetContentType(InputField::ContentType::IntegerNumber);
+    field_->SetCharacterLimit(4);
+    EXPECT_TRUE(field_->EnterText("-12a345"));
+    EXPECT_EQ(field_->GetText(), "-123");
+    EXPECT_EQ(label_->GetText(), "-123");
+    EXPECT_FALSE(field_->IsFocused());
+    EXPECT_EQ(ends_, std::vector<std::string>{"-123"});
+    // Cleared first, then one change per accepted character, as typing would give.
+    EXPECT_EQ(changes_, (std::vector<std::string>{"", "-", "-1", "-12", "-123"}));
+
+    // A read-only field keeps its text; a field that is not interactable takes nothing.
+    field_->SetReadOnly(true);
+    EXPECT_TRUE(field_->EnterText("9"));
+    EXPECT_EQ(field_->GetText(), "-123");
+    field_->SetReadOnly(false);
+    field_->SetInteractable(false);
+    EXPECT_FALSE(field_->EnterText("9"));
+    EXPECT_EQ(field_->GetText(), "-123");
+    EXPECT_EQ(ends_.size(), 2u);
+}

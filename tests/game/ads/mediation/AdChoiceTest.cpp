@@ -1,4 +1,8 @@
 #include <deque>
+#include <set>
+#include <vector>
+
+#include "engine/core/GameRandom.h"
 
 #include "tests/game/ads/mediation/MediationFixture.h"
 
@@ -53,6 +57,22 @@ TEST_F(AdChoiceTest, TheDrawLandsInTheHalfOpenRangeOfItsEntry) {
     const auto& event = SetEvent(AdvertisementEventType::GameComplete, {{T::UnityAd, 30}, {T::Vungle, 10}});
     EXPECT_EQ(event.MaximumPercentage, 40);
     EXPECT_TRUE(SetEvent(AdvertisementEventType::GameFail, {{T::AppLovin, 0}}).TestExistenceOfAdvertisement(T::AppLovin));
+}
+
+// The ad draws are game rules: they come from the game's one random source, which --seed seeds.
+TEST_F(AdChoiceTest, TheDrawsComeFromTheGameRandomSourceAndRepeatWithItsSeed) {
+    const auto& event = SetEvent(AdvertisementEventType::GameComplete,
+                                 {{T::UnityAd, 25}, {T::Admob, 25}, {T::Vungle, 25}, {T::AppLovin, 25}});
+    auto drawTwenty = [&] {
+        std::vector<T> out;
+        for (int i = 0; i < 20; ++i) out.push_back(event.GetRandomAdTypeShownThisTime(Rt()));
+        return out;
+    };
+    Rt().Process<engine::GameRandom>().Seed(7);
+    const std::vector<T> first = drawTwenty();
+    Rt().Process<engine::GameRandom>().Seed(7);
+    EXPECT_EQ(drawTwenty(), first);
+    EXPECT_GT(std::set<T>(first.begin(), first.end()).size(), 1u);
 }
 
 TEST_F(AdChoiceTest, SkipCountsAreKeptPerEventInTheStore) {
