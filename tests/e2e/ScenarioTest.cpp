@@ -757,4 +757,34 @@ TEST(ScenarioProgramTest, AScenarioInAWindowCapturesTheFrameItHasReached) {
     EXPECT_GT(colours.size(), 10u);
 }
 
+// The program's side of a recording: in a window it writes a file that says how to replay it, and
+// that file plays back as a scenario. (What goes into it is checked in RecordTest.)
+TEST(ScenarioProgramTest, ARecordingInAWindowIsAScenarioThatReplays) {
+    testing_support::TempDir dir{"dd-e2e-record"};
+    const std::filesystem::path recording = dir / "session.txt";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    e2e::ChildProcess child(DD_PROGRAM,
+                            {"--record", recording.string(), "--scene", "MainMenu", "--run-for", "0.5", "--seed",
+                             "99", "--data-dir", (dir / "data").string(), "--log-file",
+                             (dir / "game.log").string(), "--settings-server", "http://127.0.0.1:9"},
+                            dir.Path());
+    unsetenv("SDL_VIDEODRIVER");
+    ASSERT_TRUE(child.Started());
+    ASSERT_EQ(child.Wait(std::chrono::seconds(60)).value_or(-1), 0) << e2e::ReadFile(dir / "game.log");
+    const std::string log = e2e::ReadFile(dir / "game.log");
+    EXPECT_NE(log.find("Recorded the player's input to " + recording.string()), std::string::npos) << log;
+    const std::string text = e2e::ReadFile(recording);
+    EXPECT_NE(text.find("--scene MainMenu --window 1280x720 --seed 99"), std::string::npos) << text;
+    // Nobody touched anything: the half second of fixed 1/60 s frames is all there is.
+    EXPECT_NE(text.find("\nwait-frames 30\n"), std::string::npos) << text;
+
+    e2e::ChildProcess replay(DD_PROGRAM,
+                             {"--headless", "--scenario", recording.string(), "--scene", "MainMenu", "--seed", "99",
+                              "--data-dir", (dir / "data").string(), "--log-file", (dir / "replay.log").string(),
+                              "--settings-server", "http://127.0.0.1:9"},
+                             dir.Path());
+    ASSERT_TRUE(replay.Started());
+    EXPECT_EQ(replay.Wait(std::chrono::seconds(60)).value_or(-1), 0) << e2e::ReadFile(dir / "replay.log");
+}
+
 }  // namespace
