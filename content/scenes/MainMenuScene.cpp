@@ -1,4 +1,5 @@
 #include "content/scenes/AdFacadePart.h"
+#include "content/scenes/MenuSound.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Scene.h"
@@ -52,6 +53,8 @@ void BuildMainMenuScene(engine::Scene& scene) {
     parts::Button(canvas, "ExitButton", "Exit", [backRef] {
         if (backRef) backRef->GameExitButtonPressed();
     });
+    parts::MenuAudio(scene);
+    parts::ClickOnEveryButton(canvas, parts::SharedClickSound(scene));
 
     // Hidden until the first-visit marker decides, so a returning player never sees it flash.
     engine::SceneObject* welcome = scene.CreateObject("WelcomePanel", &canvas.GetTransform());

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+class SoundController;
+}
+
+namespace content::parts {
+
+// The click every menu button plays: one SoundController kept across scene loads (under the
+// "SoundManager" object, which also hears the UI where a scene has no audio listener of its own),
+// so a button that changes the scene is still heard to the end.
+engine::Ref<game::SoundController> SharedClickSound(engine::Scene& scene);
+
+// A menu screen's sound: the stored effects and music volumes applied to the game's mixer and the
+// background music looping (on the "MenuAudio" object).
+void MenuAudio(engine::Scene& scene);
+
+// The click on every button under `ui` that exists now.
+void ClickOnEveryButton(engine::SceneObject& ui, engine::Ref<game::SoundController> click);
+
+}  // namespace content::parts
