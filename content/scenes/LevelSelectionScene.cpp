@@ -3,6 +3,7 @@
 #include "content/scenes/AdFacadePart.h"
 #include "content/scenes/MenuArt.h"
 #include "content/scenes/MenuSound.h"
+#include "content/scenes/MenuWidgets.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Runtime.h"
@@ -22,13 +23,17 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
+using widgets::Caption;
+using widgets::Child;
+using widgets::Face;
+using widgets::Picture;
+using widgets::Place;
+using widgets::PushButton;
 
 // Tiles of the level grid, in canvas units.
 constexpr int kColumns = 5;
 constexpr float kTile = 150.0f;
 constexpr float kGap = 30.0f;
-// The lower edge of a tile's face: the base below it reads as the tile's thickness.
-constexpr float kDepth = 8.0f;
 
 const Color kOpenFace(1.0f, 0.67f, 0.15f, 1.0f);
 const Color kOpenBase(0.80f, 0.40f, 0.06f, 1.0f);
@@ -36,72 +41,6 @@ const Color kLockedFace(0.30f, 0.37f, 0.48f, 1.0f);
 const Color kLockedBase(0.19f, 0.24f, 0.33f, 1.0f);
 const Color kInk(1.0f, 1.0f, 1.0f, 1.0f);
 const Color kMutedInk(0.72f, 0.78f, 0.86f, 1.0f);
-const Color kTextShadow(0.0f, 0.0f, 0.0f, 0.35f);
-
-engine::RectTransform* Place(engine::SceneObject& o, Vector2 anchor, Vector2 pivot, Vector2 position,
-                             Vector2 size) {
-    auto* rect = o.GetComponent<engine::RectTransform>();
-    if (!rect) rect = o.AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetPivot(pivot);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name) {
-    return *parent.GetScene().CreateObject(name, &parent.GetTransform());
-}
-
-engine::Image& Picture(engine::SceneObject& o, const char* sprite, const Color& color, bool sliced = true) {
-    auto* image = o.AddComponent<engine::Image>();
-    image->SetSprite(sprite);
-    image->SetType(sliced ? engine::ImageType::Sliced : engine::ImageType::Simple);
-    image->SetColor(color);
-    return *image;
-}
-
-// A rounded face inset over its parent's base, leaving kDepth of the base showing below it.
-engine::SceneObject& Face(engine::SceneObject& parent, const std::string& name, const Color& color) {
-    engine::SceneObject& face = Child(parent, name);
-    face.AddComponent<engine::RectTransform>()->Stretch(Vector2(0.0f, kDepth), Vector2(0.0f, 0.0f));
-    Picture(face, art::kCard, color).SetRaycastTarget(false);
-    return face;
-}
-
-engine::Text& Caption(engine::SceneObject& parent, const std::string& name, const std::string& text, int size,
-                      const Color& color, bool shadow = true) {
-    engine::SceneObject& o = Child(parent, name);
-    o.AddComponent<engine::RectTransform>()->Stretch();
-    auto* label = o.AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetStyle(engine::FontStyle::Bold);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(color);
-    label->SetRaycastTarget(false);
-    if (shadow) {
-        auto* s = o.AddComponent<engine::Shadow>();
-        s->SetEffectColor(kTextShadow);
-        s->SetEffectDistance(Vector2(0.0f, -3.0f));
-    }
-    return *label;
-}
-
-// A raised, rounded push button with a bold caption.
-engine::Button& PushButton(engine::SceneObject& parent, const std::string& name, const std::string& caption,
-                           int fontSize, const Color& face, const Color& base,
-                           std::function<void()> onClick) {
-    engine::SceneObject& o = Child(parent, name);
-    o.AddComponent<engine::RectTransform>();
-    Picture(o, art::kCard, base);
-    auto* button = o.AddComponent<engine::Button>();
-    button->OnClick().AddListener(std::move(onClick));
-    engine::SceneObject& top = Face(o, "Face", face);
-    Caption(top, "Caption", caption, fontSize, kInk);
-    return *button;
-}
 
 // One level's tile: a card with the level's number when open, a padlock when locked.
 void LevelTile(engine::SceneObject& grid, int level, engine::Ref<game::SelectionSceneButtons> controller) {
@@ -138,6 +77,7 @@ void LevelTile(engine::SceneObject& grid, int level, engine::Ref<game::Selection
     open.AddComponent<engine::RectTransform>()->Stretch();
     Picture(open, art::kCard, kOpenBase).SetRaycastTarget(false);
     engine::SceneObject& openFace = Face(open, "Face", kOpenFace);
+    button->SetTargetGraphic(openFace.GetComponent<engine::Image>());  // only an open tile takes a press
     engine::SceneObject& word = Child(openFace, "Level");
     Place(word, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -12.0f), Vector2(kTile, 26.0f));
     Caption(word, "Caption", "LEVEL", 18, Color(1.0f, 0.95f, 0.85f, 1.0f), false);

@@ -22,6 +22,11 @@ engine::Ref<game::SoundController> SharedClickSound(engine::Scene& scene);
 // background music looping (on the "MenuAudio" object).
 void MenuAudio(engine::Scene& scene);
 
+// The player's two volumes, effects and music, on sliders (-80 dB, silent, to 0 dB) with a reset and a
+// close button: "VolumePanel" under `ui`, hidden until shown. Its objects: "EffectsVolumeSlider",
+// "MusicVolumeSlider", "VolumeResetButton", "VolumeCloseButton".
+engine::SceneObject& VolumePanel(engine::SceneObject& ui);
+
 // The click on every button under `ui` that exists now.
 void ClickOnEveryButton(engine::SceneObject& ui, engine::Ref<game::SoundController> click);
 

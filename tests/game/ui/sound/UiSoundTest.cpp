@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -272,4 +273,79 @@ TEST_F(VolumeTest, WithoutSliderOrMixerTheStoredValueStillRules) {
         if (e.message.find("No audio mixer for \"MusicVolume\"") != std::string::npos) ++warnings;
     EXPECT_EQ(warnings, 1);
     EXPECT_TRUE(Problems().empty());
+}
+
+TEST_F(VolumeTest, TheMainMenusSoundPanelSetsBothVolumesForGood) {
+    Restart(OnDisk());
+    Open("MainMenu");
+    RunFrames(1);
+    EXPECT_FALSE(Rt().Find("VolumePanel"));
+    Click("VolumeButton");
+    RunFrames(1);
+    ASSERT_TRUE(Rt().Find("VolumePanel"));
+    auto* effects = Rt().Find("EffectsVolumeSlider")->GetComponent<Slider>();
+    auto* music = Rt().Find("MusicVolumeSlider")->GetComponent<Slider>();
+    EXPECT_EQ(effects->MinValue(), -80.0f);
+    EXPECT_EQ(effects->MaxValue(), 0.0f);
+    EXPECT_EQ(effects->Value(), 0.0f);
+
+    effects->SetValue(-25.0f);
+    music->SetValue(-40.0f);
+    EXPECT_FLOAT_EQ(Rt().Store().GetFloat("EffectsVolume"), -25.0f);
+    EXPECT_FLOAT_EQ(Parameter("MusicVolume"), -40.0f);
+    Click("VolumeCloseButton");
+    RunFrames(1);
+    EXPECT_FALSE(Rt().Find("VolumePanel"));
+
+    Restart(OnDisk());
+    Open("MainMenu");
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(Parameter("EffectsVolume"), -25.0f);
+    Click("VolumeButton");
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(Rt().Find("MusicVolumeSlider")->GetComponent<Slider>()->Value(), -40.0f);
+    Click("VolumeResetButton");
+    EXPECT_EQ(Rt().Store().GetFloat("EffectsVolume", 5.0f), 0.0f);
+    EXPECT_EQ(Rt().Store().GetFloat("BackgroundMusicVolume", 5.0f), 0.0f);
+    EXPECT_EQ(Parameter("MusicVolume"), 0.0f);
+    EXPECT_EQ(Rt().Find("EffectsVolumeSlider")->GetComponent<Slider>()->Value(), 0.0f);
+    EXPECT_TRUE(Problems().empty());
+}
+
+TEST_F(UiSoundTest, TheMenusPlayTheirMusicAndClickThroughTheMixer) {
+    Open("MainMenu");
+    RunFrames(1);
+    auto* music = Rt().Find("BackgroundMusic")->GetComponent<AudioSource>();
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(music->Loop());
+    EXPECT_EQ(music->OutputAudioMixerGroup(), KIROUtility::GetDefaultAudioMixerGroupMusic(Rt()));
+
+    // Every main-menu button clicks through the effects group, and the click outlives the scene.
+    SceneObject* clickObject = Rt().Find("ButtonClickSound");
+    ASSERT_NE(clickObject, nullptr);
+    EXPECT_EQ(&clickObject->GetScene(), &Rt().Scenes().PersistentScene());
+    auto* click = clickObject->GetComponent<game::SoundController>();
+    ASSERT_TRUE(click->ButtonAudioSource);
+    EXPECT_EQ(click->ButtonAudioSource->OutputAudioMixerGroup(),
+              KIROUtility::GetDefaultAudioMixerGroupEffects(Rt()));
+    Click("StartButton");
+    EXPECT_TRUE(click->ButtonAudioSource->IsPlaying());
+    RunFrames(1);
+    EXPECT_EQ(ActiveScene().Name(), "KIROInGameLoadingAnimated");
+    EXPECT_TRUE(click->ButtonAudioSource->IsPlaying());
+    // The loading screen has no listener of its own; the sound manager's hears the click out.
+    RunFrames(1);
+    auto* listener = KIROUtility::GetSoundManagerObject(Rt())->GetComponent<engine::AudioListener>();
+    ASSERT_NE(listener, nullptr);
+    EXPECT_TRUE(listener->IsActiveAndEnabled());
+
+    // A scene with a listener of its own (a level's camera) has it to itself from its first frame.
+    Rt().Scenes().Register("Listening", [](Scene& scene) {
+        scene.CreateObject("LevelCamera")->AddComponent<engine::AudioListener>();
+    });
+    Open("Listening");
+    EXPECT_FALSE(listener->IsActiveAndEnabled());
+    RunFrames(2);
+    EXPECT_FALSE(listener->IsActiveAndEnabled());
+    EXPECT_FALSE(Logged().ContainsFragment("audio listeners enabled", LogLevel::Warning));
 }
