@@ -44,6 +44,10 @@ void SelectionSceneButtons::Start() {
     GetLog().Info("Getting Total Levels " + std::to_string(TotalLevels));
 
     UnlockedLevelsCount = store.GetInt(LevelProgress::kUnlockedLevelsCountKey, 0);
+    if (UnlockedLevelsCount < 0 || UnlockedLevelsCount > TotalLevels)
+        GetLog().Warning("Stored \"UnlockedLevelsCount\" " + std::to_string(UnlockedLevelsCount) +
+                         " is outside the " + std::to_string(TotalLevels) + " levels; " +
+                         (UnlockedLevelsCount < 0 ? "only the first is open" : "all are open"));
     if (UnlockedLevelsCount < 1) {
         UnlockedLevelsCount = 1;
         store.SetInt(LevelProgress::kUnlockedLevelsCountKey, 1);

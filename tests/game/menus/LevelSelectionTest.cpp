@@ -118,6 +118,8 @@ TEST_F(LevelSelectionTest, TheTilesShowTheStoredProgress) {
         EXPECT_EQ(Rt().Store().GetInt("TotalLevels"), 10);
         EXPECT_EQ(controller.LevelButtons.size(), 10u);
         EXPECT_TRUE(LoggedContaining("Getting Total Levels 10"));
+        const bool outside = row.stored && (*row.stored < 0 || *row.stored > 10);
+        EXPECT_EQ(LoggedContaining("is outside the 10 levels"), outside);
         EXPECT_FALSE(controller.NotUsed);
         for (const std::string& problem : OwnProblems()) ADD_FAILURE() << problem;
     }
