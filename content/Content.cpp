@@ -3,9 +3,11 @@
 #include "content/scenes/Scenes.h"
 #include "engine/core/Runtime.h"
 #include "game/ads/mediation/AdsMediationTypes.h"
+#include "game/menus/MenusTypes.h"
 #include "game/shell/KIROApplication.h"
 #include "game/shell/ShellTypes.h"
 #include "game/ui/effects/UiEffectsTypes.h"
+#include "game/ui/sound/UiSoundTypes.h"
 #include "game/vehicles/VehicleTypes.h"
 #include "game/world/WorldTypes.h"
 
@@ -14,6 +16,8 @@ namespace content {
 void RegisterContent(engine::Runtime& runtime) {
     game::RegisterShellTypes(runtime.Types());
     game::RegisterUiEffectsTypes(runtime.Types());
+    game::RegisterUiSoundTypes(runtime.Types());
+    game::RegisterMenusTypes(runtime.Types());
     game::RegisterAdsMediationTypes(runtime.Types());
     game::RegisterWorldTypes(runtime.Types());
     game::RegisterVehicleTypes(runtime.Types());

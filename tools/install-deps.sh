@@ -12,6 +12,8 @@ packages=(
   libsqlite3-dev sqlite3
   # assets
   libpugixml-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core
+  # the menus' music is encoded with oggenc (tools/sounds/make-ui-sounds.sh)
+  vorbis-tools
   # physics, window, GL, audio, input, web requests
   libbullet-dev libsdl2-dev libepoxy-dev libcurl4-openssl-dev
   # GL with no display (Mesa's software renderer behind EGL) for render tests and captures

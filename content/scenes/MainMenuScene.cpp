@@ -1,7 +1,9 @@
 #include "content/scenes/AdFacadePart.h"
+#include "content/scenes/MenuSound.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/shell/ExitButtonMainMenuHandler.h"
@@ -49,6 +51,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
     parts::Button(canvas, "StartButton", "Start", open(kLevelSelectionSceneName));
     parts::Button(canvas, "StoreButton", "Store", open(kStoreSceneName));
     parts::Button(canvas, "ProductsButton", "Products", open(kProductPurchaseSceneName));
+    engine::Button& volumeButton = parts::Button(canvas, "VolumeButton", "Sound", nullptr);
     parts::Button(canvas, "ExitButton", "Exit", [backRef] {
         if (backRef) backRef->GameExitButtonPressed();
     });
@@ -61,6 +64,14 @@ void BuildMainMenuScene(engine::Scene& scene) {
     parts::Label(*welcome, "WelcomeText", "Welcome to Depot Drive! Pick a truck and start your company.");
     welcome->SetActive(false);
     scene.CreateObject("FirstVisitMarker")->AddComponent<game::FirstTimeSceneLoad>()->OnLoad = welcome;
+
+    // Last, so the volume panel draws over everything else.
+    engine::Ref<engine::SceneObject> volumePanel = &parts::VolumePanel(canvas);
+    volumeButton.OnClick().AddListener([volumePanel] {
+        if (volumePanel) volumePanel->SetActive(true);
+    });
+    parts::MenuAudio(scene);
+    parts::ClickOnEveryButton(canvas, parts::SharedClickSound(scene));
 }
 
 }  // namespace content

@@ -124,13 +124,17 @@ TEST_F(BackAndExitTest, TheLevelExitDialogueStaysOrLeavesForTheConfiguredMainMen
 }
 
 TEST_F(BackAndExitTest, ScreenBackKeysReturnToTheMainMenuDirectly) {
-    // Each screen's Back button calls its back handler.
+    // These screens' Back buttons call their back handler; the level selection's Back button goes
+    // through the loading scene (its own tests), but its device back key is the same handler.
     const char* scenes[] = {"Store", "ProductPurchase", "LevelSelection"};
     for (const char* scene : scenes) {
         Open(scene);
         RunFrames(1);
         Logged().Clear();
-        Click("BackButton");
+        if (std::string(scene) == "LevelSelection")
+            Find<game::SelectionScreenBackHandler>()->OnBackKey();
+        else
+            Click("BackButton");
         const std::vector<std::string> back{"selectionscene Back1 ", "selectionscene Back 2"};
         EXPECT_EQ(LoggedAmong(back), back) << scene;
         RunFrames(1);
