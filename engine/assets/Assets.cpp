@@ -1,13 +1,12 @@
 #include "engine/assets/Assets.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 
@@ -72,32 +71,25 @@ std::optional<std::filesystem::path> Assets::ResolveResource(
     return std::nullopt;
 }
 
-std::optional<std::string> Assets::ReadFile(const std::filesystem::path& file,
-                                            std::string_view resourceName) const {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        log_.Warning("Could not open resource \"" + Printable(resourceName) + "\" (" + file.string() + ")");
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        log_.Warning("Could not read resource \"" + Printable(resourceName) + "\" (" + file.string() + ")");
-        return std::nullopt;
-    }
+std::optional<std::string> Assets::ReadFile(const std::filesystem::path& file, std::string_view resourceName,
+                                            size_t maxBytes) const {
+    std::string error;
+    std::optional<std::string> bytes = ReadRegularFile(file, maxBytes, error);
+    if (!bytes) log_.Warning("Could not read resource \"" + Printable(resourceName) + "\": " + error);
     return bytes;
 }
 
 std::optional<std::string> Assets::LoadText(std::string_view resourceName) const {
     const auto file = ResolveResource(resourceName, {".txt", ".json", ".xml", ".bytes", ".csv"});
     if (!file) return std::nullopt;
-    return ReadFile(*file, resourceName);
+    return ReadFile(*file, resourceName, kMaxTextBytes);
 }
 
 std::optional<nlohmann::json> Assets::LoadSettingsAsset(std::string_view resourceName,
                                                         std::string_view typeName) const {
     const auto file = ResolveResource(resourceName, {".json"});
     if (!file) return std::nullopt;
-    const auto text = ReadFile(*file, resourceName);
+    const auto text = ReadFile(*file, resourceName, kMaxSettingsAssetBytes);
     if (!text) return std::nullopt;
 
     nlohmann::json asset;
@@ -107,10 +99,21 @@ std::optional<nlohmann::json> Assets::LoadSettingsAsset(std::string_view resourc
         log_.Warning("Settings asset \"" + Printable(resourceName) + "\" is not valid JSON: " + e.what());
         return std::nullopt;
     }
-    if (!asset.is_object()) return std::nullopt;
-    const auto type = asset.find("type");
-    if (type == asset.end() || !type->is_string() || type->get_ref<const std::string&>() != typeName)
+    const std::string wanted = "; a settings asset of type \"" + Printable(typeName) + "\" was wanted";
+    if (!asset.is_object()) {
+        log_.Warning("Settings asset \"" + Printable(resourceName) + "\" is not a JSON object" + wanted);
         return std::nullopt;
+    }
+    const auto type = asset.find("type");
+    if (type == asset.end() || !type->is_string()) {
+        log_.Warning("Settings asset \"" + Printable(resourceName) + "\" has no \"type\"" + wanted);
+        return std::nullopt;
+    }
+    if (type->get_ref<const std::string&>() != typeName) {
+        log_.Warning("Settings asset \"" + Printable(resourceName) + "\" is of type \"" +
+                     Printable(type->get_ref<const std::string&>()) + "\"" + wanted);
+        return std::nullopt;
+    }
     return asset;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -19,6 +20,11 @@ class Log;
 // them.
 class Assets {
 public:
+    // Larger files are refused with a warning, unread: the largest text resource (the icon font's
+    // metadata) is a few megabytes and a settings asset a few kilobytes.
+    static constexpr size_t kMaxTextBytes = 64u * 1024u * 1024u;
+    static constexpr size_t kMaxSettingsAssetBytes = 4u * 1024u * 1024u;
+
     // `root` is the assets folder (<content>/assets); `log` must outlive this object.
     Assets(std::filesystem::path root, Log& log);
 
@@ -31,20 +37,21 @@ public:
         std::string_view resourceName, std::initializer_list<std::string_view> extensions) const;
 
     // The raw bytes of the first of <name>.txt, .json, .xml, .bytes, .csv; nullopt when none exists, or with
-    // a warning when it cannot be read.
+    // a warning when it cannot be read or is larger than kMaxTextBytes.
     std::optional<std::string> LoadText(std::string_view resourceName) const;
 
     // <name>.json whose top-level object has "type": typeName; returns the whole object, "type" included.
-    // Missing, or of another type or none: nullopt silently (a mistyped resource reads as not found).
-    // Unreadable or malformed: nullopt with a warning naming the resource and the parse error.
+    // Missing: nullopt silently (the caller knows whether it may be). Not an object, of another type or
+    // none, unreadable, larger than kMaxSettingsAssetBytes or malformed: nullopt with one warning naming
+    // the resource and the reason.
     std::optional<nlohmann::json> LoadSettingsAsset(std::string_view resourceName,
                                                     std::string_view typeName) const;
 
 private:
     // False, with a warning for unsafe names, when `resourceName` must not be looked up.
     bool IsSafeName(std::string_view resourceName) const;
-    std::optional<std::string> ReadFile(const std::filesystem::path& file,
-                                        std::string_view resourceName) const;
+    std::optional<std::string> ReadFile(const std::filesystem::path& file, std::string_view resourceName,
+                                        size_t maxBytes) const;
 
     std::filesystem::path root_;
     Log& log_;

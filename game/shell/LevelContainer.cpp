@@ -32,7 +32,7 @@ void LevelContainer::Save(const std::string& path) const {
 }
 
 std::optional<LevelContainer> LevelContainer::Load(const std::string& path) {
-    return Read(xmldata::ReadFile(path), "Level file '" + path + "'");
+    return Read(xmldata::ReadFile(path, xmldata::kMaxLevelFileBytes), "Level file '" + path + "'");
 }
 
 std::optional<LevelContainer> LevelContainer::LoadFromText(std::string_view text) {

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "engine/platform/Files.h"
 #include "game/shell/DataFileError.h"
 
 namespace game::xmldata {
@@ -132,23 +134,21 @@ void Parse(pugi::xml_document& doc, std::string_view text, std::string_view sour
                             " at offset " + std::to_string(result.offset));
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw DataFileError("Could not open '" + path.string() + "' for reading: " + std::strerror(errno));
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) throw DataFileError("Could not read '" + path.string() + "': " + std::strerror(errno));
-    return bytes.str();
+std::string ReadFile(const std::filesystem::path& path, size_t maxBytes) {
+    std::string error;
+    std::optional<std::string> bytes = engine::ReadRegularFile(path, maxBytes, error);
+    if (!bytes) throw DataFileError("Could not read: " + error);
+    return std::move(*bytes);
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        throw DataFileError("Could not open '" + path.string() + "' for writing: " + std::strerror(errno));
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw DataFileError("Could not write '" + path.string() + "': " + std::strerror(errno));
+    std::error_code ec;
+    // Like opening the file for writing, a missing folder is an error rather than made.
+    if (path.has_parent_path() && !std::filesystem::is_directory(path.parent_path(), ec))
+        throw DataFileError("Could not write '" + path.string() + "': no folder '" + path.parent_path().string() + "'");
+    std::string error;
+    if (!engine::WriteFileAtomically(path, bytes, error))
+        throw DataFileError("Could not write '" + path.string() + "': " + error);
 }
 
 }  // namespace game::xmldata

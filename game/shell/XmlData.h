@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,9 +32,15 @@ std::string Write(const pugi::xml_document& doc, bool indent);
 // Throws DataFileError with the parser's reason and offset. `source` names the file or text.
 void Parse(pugi::xml_document& doc, std::string_view text, std::string_view source);
 
-// Reads the bytes of a file opened for reading only. Throws DataFileError.
-std::string ReadFile(const std::filesystem::path& path);
-// Creates or truncates the file and writes `bytes`. Throws DataFileError.
+// Level files hold a handful of records and a save file one; anything near these sizes is not one.
+inline constexpr size_t kMaxLevelFileBytes = 16u * 1024u * 1024u;
+inline constexpr size_t kMaxSaveFileBytes = 1024u * 1024u;
+
+// The bytes of a regular file of at most `maxBytes` (FIFOs, devices and larger files are refused
+// without being read). Throws DataFileError.
+std::string ReadFile(const std::filesystem::path& path, size_t maxBytes);
+// Replaces the file with `bytes` through a fresh temporary file renamed over it, so a failed or
+// interrupted write keeps the old file. Throws DataFileError.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace game::xmldata

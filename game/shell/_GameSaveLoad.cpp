@@ -47,18 +47,10 @@ void _GameSaveLoad::Save() {
     myData._iUser.name = _PlayerName;
     _data = myData.ToXml();
 
-    // Written beside the old save and then moved over it, so a failed write keeps the old one.
-    const std::filesystem::path path = SavePath();
-    std::filesystem::path partial = path;
-    partial += ".partial";
+    // Through a fresh temporary file renamed over the old save, so a failed write keeps the old one.
     try {
-        xmldata::WriteFile(partial, std::string(xmldata::kUtf8Bom) + _data);
-        std::error_code ec;
-        std::filesystem::rename(partial, path, ec);
-        if (ec) throw DataFileError("Could not replace '" + path.string() + "': " + ec.message());
+        xmldata::WriteFile(SavePath(), std::string(xmldata::kUtf8Bom) + _data);
     } catch (const DataFileError& e) {
-        std::error_code ignored;
-        std::filesystem::remove(partial, ignored);
         GetLog().Error(std::string("Save failed: ") + e.what());
         return;
     }
@@ -71,7 +63,7 @@ void _GameSaveLoad::Load() {
     const std::string path = SavePath();
     std::string text;
     try {
-        text = xmldata::ReadFile(path);
+        text = xmldata::ReadFile(path, xmldata::kMaxSaveFileBytes);
     } catch (const DataFileError& e) {
         GetLog().Warning(std::string("Load stopped: ") + e.what());
         return;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "engine/log/CaptureLogSink.h"
 #include "engine/log/Log.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
@@ -75,17 +77,37 @@ TEST_F(AssetsTest, LoadsSettingsAssetOfTheRightType) {
     EXPECT_TRUE(sink_->Entries().empty());
 }
 
-TEST_F(AssetsTest, SettingsAssetNotFoundCasesAreSilent) {
+TEST_F(AssetsTest, MissingSettingsAssetIsSilent) {
     Assets assets(root_, log_);
     EXPECT_FALSE(assets.LoadSettingsAsset("Missing", "GameplaySettings"));
-    EXPECT_FALSE(assets.LoadSettingsAsset("GameplaySettings", "OtherSettings"));
-    EXPECT_FALSE(assets.LoadSettingsAsset("GameplaySettings", "gameplaysettings"));
-    EXPECT_FALSE(assets.LoadSettingsAsset("Untyped", "GameplaySettings"));
-    EXPECT_FALSE(assets.LoadSettingsAsset("NumberType", "7"));
-    EXPECT_FALSE(assets.LoadSettingsAsset("List", "GameplaySettings"));
-    EXPECT_FALSE(assets.LoadSettingsAsset("Notes", "GameplaySettings"));  // Notes.json is {}
     EXPECT_FALSE(assets.LoadSettingsAsset("Table", "GameplaySettings"));  // only .json is a settings asset
     EXPECT_TRUE(sink_->Entries().empty());
+}
+
+TEST_F(AssetsTest, SettingsAssetThatCannotBeUsedWarnsOnceNamingIt) {
+    struct Case {
+        const char* what;
+        const char* name;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"another type -> warning", "GameplaySettings", "OtherSettings"},
+        {"type differs in case -> warning", "GameplaySettings", "gameplaysettings"},
+        {"no type -> warning", "Untyped", "GameplaySettings"},
+        {"a number as type -> warning", "NumberType", "7"},
+        {"an array -> warning", "List", "GameplaySettings"},
+        {"an empty object -> warning", "Notes", "GameplaySettings"},  // Notes.json is {}
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sink_->Clear();
+        Assets assets(root_, log_);
+        EXPECT_FALSE(assets.LoadSettingsAsset(c.name, c.type));
+        ASSERT_EQ(sink_->Entries().size(), 1u);
+        EXPECT_EQ(sink_->Entries()[0].level, LogLevel::Warning);
+        EXPECT_NE(sink_->Entries()[0].message.find(std::string("\"") + c.name + "\""), std::string::npos)
+            << sink_->Entries()[0].message;
+    }
 }
 
 TEST_F(AssetsTest, MalformedSettingsAssetWarnsWithNameAndError) {
@@ -100,12 +122,38 @@ TEST_F(AssetsTest, MalformedSettingsAssetWarnsWithNameAndError) {
     EXPECT_TRUE(sink_->ContainsFragment("\"Empty\"", LogLevel::Warning));
 }
 
+// Root reads files whatever their permissions, so the reading happens in a child that is not root.
 TEST_F(AssetsTest, UnreadableSettingsAssetWarns) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permissions";
     fs::permissions(Resources() / "GameplaySettings.json", fs::perms::none);
+    const std::string outcome = testing_support::RunInChild(
+        [&] {
+            Log log;
+            auto sink = std::make_shared<CaptureLogSink>();
+            log.AddSink(sink);
+            Assets assets(root_, log);
+            DD_CHILD_CHECK(!assets.LoadSettingsAsset("GameplaySettings", "GameplaySettings"));
+            DD_CHILD_CHECK(sink->ContainsFragment("\"GameplaySettings\"", LogLevel::Warning));
+            DD_CHILD_CHECK(sink->ContainsFragment("Permission denied", LogLevel::Warning));
+        },
+        /*unprivileged=*/true);
+    EXPECT_EQ(outcome, "") << "see the child's message above";
+}
+
+TEST_F(AssetsTest, SpecialAndOversizedResourcesAreRefusedUnread) {
+    ASSERT_EQ(::mkfifo((Resources() / "Pipe.json").c_str(), 0644), 0);
+    {
+        std::ofstream big(Resources() / "Huge.json", std::ios::binary);
+        big << R"({"type": "GameplaySettings", "pad": ")";
+        big << std::string(Assets::kMaxSettingsAssetBytes, 'x') << "\"}";
+    }
     Assets assets(root_, log_);
-    EXPECT_FALSE(assets.LoadSettingsAsset("GameplaySettings", "GameplaySettings"));
-    EXPECT_TRUE(sink_->ContainsFragment("GameplaySettings", LogLevel::Warning));
+    // A FIFO is not a regular file: not found, and nothing blocks on it.
+    EXPECT_FALSE(assets.LoadSettingsAsset("Pipe", "GameplaySettings"));
+    EXPECT_FALSE(assets.LoadText("Pipe"));
+    EXPECT_TRUE(sink_->Entries().empty());
+    EXPECT_FALSE(assets.LoadSettingsAsset("Huge", "GameplaySettings"));
+    EXPECT_TRUE(sink_->ContainsFragment("\"Huge\"", LogLevel::Warning));
+    EXPECT_TRUE(sink_->ContainsFragment("more than the limit", LogLevel::Warning));
 }
 
 TEST_F(AssetsTest, LoadTextTriesExtensionsInOrderAndKeepsRawBytes) {

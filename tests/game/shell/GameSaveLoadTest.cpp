@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "engine/ui/ImmediateGui.h"
 #include "game/shell/PersistanceStoragePath.h"
+#include "game/shell/XmlData.h"
 #include "game/shell/_GameSaveLoad.h"
 #include "tests/game/shell/ShellFixture.h"
 #include "tests/support/TempDir.h"
@@ -134,4 +137,57 @@ TEST_F(GameSaveLoadTest, LoadWithoutAUsableFileStopsWithALogLineAndLeavesThePlay
     Press("Load");
     ExpectPlayerAt(Vector3(7.0f, 8.0f, 9.0f));
     EXPECT_TRUE(Logged().Contains("Player One"));
+}
+
+// A save written in place would change every name of the file and, failing half-way, leave half a
+// save; through a fresh temporary file renamed over it, another link keeps the old bytes.
+TEST_F(GameSaveLoadTest, SaveReplacesTheFileThroughATemporaryFileAndFollowsNoPlantedLink) {
+    player_->GetTransform().SetPosition(Vector3(1.0f, 2.0f, 3.0f));
+    Press("Save");
+    const std::string first = FileText();
+    std::filesystem::create_hard_link(SaveFile(), data_ / "another-name.xml");
+    const std::filesystem::path victim = data_ / "victim.txt";
+    std::ofstream(victim) << "precious";
+    std::filesystem::create_symlink(victim, SaveFile().string() + ".partial");
+    std::filesystem::create_symlink(victim, SaveFile().string() + ".tmp");
+
+    player_->GetTransform().SetPosition(Vector3(4.0f, 5.0f, 6.0f));
+    Press("Save");
+    EXPECT_NE(FileText(), first);
+    std::ifstream other(data_ / "another-name.xml", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(other), {}), first);
+    std::ifstream kept(victim, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "precious");
+    for (const auto& entry : std::filesystem::directory_iterator(data_.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+TEST_F(GameSaveLoadTest, LoadRefusesSpecialAndOversizedFilesUnread) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"a FIFO -> refused without blocking", [](auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+         "not a regular file"},
+        {"a file over the limit -> refused",
+         [](auto& f) {
+             std::ofstream(f, std::ios::binary) << std::string(game::xmldata::kMaxSaveFileBytes + 1, ' ');
+         },
+         "more than the limit"},
+        {"a link to a device -> refused",
+         [](auto& f) { std::filesystem::create_symlink("/dev/zero", f); }, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(SaveFile());
+        c.make(SaveFile());
+        Logged().Clear();
+        player_->GetTransform().SetPosition(Vector3(7.0f, 8.0f, 9.0f));
+        Press("Load");
+        ExpectPlayerAt(Vector3(7.0f, 8.0f, 9.0f));
+        EXPECT_TRUE(Logged().ContainsFragment(c.mentions, LogLevel::Warning));
+        EXPECT_FALSE(Logged().Contains("File Read"));
+    }
 }

@@ -24,8 +24,9 @@ protected:
     testing_support::TempDir content_{"dd-settings"};
 };
 
-TEST_F(GameplaySettingsTest, NoOrMistypedResourceGivesTheDefaultsSilently) {
-    for (const char* json : {"", R"({"type": "KIROSettings", "TotalLevels": 3})"}) {
+TEST_F(GameplaySettingsTest, NoOrMistypedResourceGivesTheDefaults) {
+    for (const char* json : {"", R"({"type": "KIROSettings", "TotalLevels": 3})", "[1, 2]"}) {
+        SCOPED_TRACE(json);
         UseResource(json);
         EXPECT_TRUE(KIROGameplaySettings::getProducts().empty());
         EXPECT_EQ(KIROGameplaySettings::getTotalNoOfLevels(), 10);
@@ -38,7 +39,13 @@ TEST_F(GameplaySettingsTest, NoOrMistypedResourceGivesTheDefaultsSilently) {
         EXPECT_EQ(KIROGameplaySettings::getMAIN_MENU_NAME(), "MainMenu");
         EXPECT_EQ(KIROGameplaySettings::Instance().ButtonsTypeInLevelSelection,
                   SelectionScreenButtonsType::SimpleButtons);
-        EXPECT_TRUE(Logged().Entries().empty()) << Logged().Messages().front();
+        // No resource is the new asset's defaults; a resource that is there but cannot be used says so once.
+        if (*json == '\0') {
+            EXPECT_TRUE(Logged().Entries().empty()) << Logged().Messages().front();
+        } else {
+            ASSERT_EQ(Logged().Entries().size(), 1u);
+            EXPECT_TRUE(Logged().ContainsFragment("\"GameplaySettings\"", engine::LogLevel::Warning));
+        }
     }
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/platform/Files.h"
 #include "tests/game/ads/config/AdSettingsSamples.h"
 #include "tests/game/ads/config/AdsConfigFixture.h"
 
@@ -97,12 +100,15 @@ TEST_F(AdvertisementHandlerStartTest, AnUnusableLocalCopyFallsBackToTheAssetCopy
 TEST_F(AdvertisementHandlerStartTest, ALeftOverTemporaryFileDoesNotHideTheLocalCopy) {
     // What a crash between writing the temporary file and renaming it leaves behind.
     WriteLocalCopy(kShippedPackage, testing_support::kDocumentB);
-    std::ofstream(data_.Path() / (kShippedPackage + ".xml.tmp")) << "<Velmora_SERVER><Adv";
+    const auto leftOver = data_.Path() / (engine::TemporaryFilePrefix(LocalCopy(kShippedPackage)) + "crashed");
+    std::ofstream(leftOver) << "<Velmora_SERVER><Adv";
+    std::filesystem::last_write_time(leftOver,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     Restart();
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"GamePause", "GameComplete"}));
     EXPECT_TRUE(Handler().ReadFileFromXMLData(testing_support::kDocumentA));
     EXPECT_EQ(ReadFile(LocalCopy(kShippedPackage)), testing_support::kDocumentA);
-    EXPECT_FALSE(std::filesystem::exists(data_.Path() / (kShippedPackage + ".xml.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(leftOver));
 }
 
 TEST_F(AdvertisementHandlerStartTest, APackageNameThatIsNoPlainNameNamesNoFile) {
