@@ -2,7 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <bit>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <cstdint>
 #include <ctime>
 #include <limits>
@@ -39,6 +44,21 @@ bool IsBusy(int rc) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// Only these say the file itself is bad. Everything else (a full disk, an I/O error, no permission,
+// a read-only folder) is about where the file is, and the file is left for a later run.
+bool IsDamaged(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// True when the store cannot write the file or its folder (the journal files go beside it).
+bool IsReadOnlyPlace(const fs::path& file, int rc) {
+    if ((rc & 0xff) == SQLITE_READONLY) return true;
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    if (::access(folder.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) return true;
+    return ::access(file.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM);
+}
+
 std::string Describe(sqlite3* db, int rc) {
     std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     return text + " (code " + std::to_string(rc) + ")";
@@ -70,6 +90,39 @@ fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
     fs::path out = p;
     out += std::string(suffix);
     return out;
+}
+
+// A path for a "file:" URI: everything but unreserved characters and '/' percent-encoded.
+std::string UriPath(std::string_view path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                           c == '/' || c == '.' || c == '_' || c == '-' || c == '~';
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    return out;
+}
+
+// SQLite's own 16-byte header. A file without it is not a database, and is moved aside before SQLite
+// opens it: SQLite would otherwise take a -journal beside it for a stale one and delete it.
+bool LacksDatabaseHeader(const fs::path& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec || size == 0) return false;  // missing, or empty: a new database
+    if (size < 100) return true;
+    FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) return false;
+    char header[16] = {};
+    const size_t got = std::fread(header, 1, sizeof header, in);
+    std::fclose(in);
+    return got != sizeof header || std::memcmp(header, "SQLite format 3\0", sizeof header) != 0;
 }
 
 std::string TimeStamp() {
@@ -152,7 +205,12 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file, Log& lo
     }
 
     std::string reason;
-    const OpenStatus status = store->TryOpen(path.string(), true, reason);
+    int code = SQLITE_OK;
+    OpenStatus status = OpenStatus::Unusable;
+    if (LacksDatabaseHeader(path))
+        reason = "not a database: the file has no SQLite header";
+    else
+        status = store->TryOpen(path.string(), true, reason, &code);
     if (status == OpenStatus::Ok) return store;
     if (status == OpenStatus::Busy) {
         // Most likely a second copy of the game; moving its live file aside would hide its progress.
@@ -163,6 +221,16 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file, Log& lo
     if (!PathExists(path)) {
         log.Error("Cannot create store file " + shown + " (" + reason + ")" + notSaved);
         store->OpenFallbackInMemory();
+        return store;
+    }
+    if (status == OpenStatus::Failed) {
+        // The file may be perfectly good (a full disk, a read-only folder): it stays where it is for
+        // the next run, and this one shows what it holds when it can still be read.
+        const bool shown_ = store->OpenFallbackInMemory() && store->CopyRowsReadOnly(path.string());
+        const std::string what = IsReadOnlyPlace(path, code) ? " is read-only (" : " cannot be opened (";
+        log.Error("Store file " + shown + what + reason + "); it is left as it is and " +
+                  (shown_ ? "this run shows its progress, but " : "this run starts empty, and ") +
+                  "progress made in this run will not be saved");
         return store;
     }
 
@@ -187,15 +255,18 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file, Log& lo
 }
 
 KeyValueStore::OpenStatus KeyValueStore::TryOpen(const std::string& sqlitePath, bool persistent,
-                                                 std::string& reason) {
+                                                 std::string& reason, int* code) {
     CloseDatabase(true);
     entries_.clear();
+    if (code) *code = SQLITE_OK;
 
     auto fail = [&](int rc, std::string what) {
         reason = std::move(what) + ": " + Describe(db_, rc);
+        if (code) *code = rc;
         // Keep a damaged file's WAL as it was: checkpointing on close would rewrite the evidence.
         CloseDatabase(true);
-        return IsBusy(rc) ? OpenStatus::Busy : OpenStatus::Unusable;
+        if (IsBusy(rc)) return OpenStatus::Busy;
+        return IsDamaged(rc) ? OpenStatus::Unusable : OpenStatus::Failed;
     };
 
     int rc = sqlite3_open_v2(sqlitePath.c_str(), &db_,
@@ -229,21 +300,41 @@ KeyValueStore::OpenStatus KeyValueStore::TryOpen(const std::string& sqlitePath, 
 
     bool hasTable = false;
     {
+        // A database of some other program is not taken over: no WAL switch, no table added.
         sqlite3_stmt* find = nullptr;
-        rc = sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_schema WHERE name = 'kv'", -1, &find, nullptr);
+        rc = sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                                -1, &find, nullptr);
         if (rc != SQLITE_OK) return fail(rc, "cannot read the schema");
-        rc = sqlite3_step(find);
-        hasTable = rc == SQLITE_ROW;
+        std::string foreign;
+        while ((rc = sqlite3_step(find)) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(find, 0);
+            const std::string name = text ? reinterpret_cast<const char*>(text) : "";
+            if (name == "kv") {
+                hasTable = true;
+            } else if (foreign.size() < 200) {
+                foreign += (foreign.empty() ? "" : ", ") + Quoted(name);
+            }
+        }
         sqlite3_finalize(find);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc, "cannot read the schema");
+        if (rc != SQLITE_DONE) return fail(rc, "cannot read the schema");
+        if (!foreign.empty()) {
+            reason = "it is not a progress store: it holds tables the store does not own (" + foreign + ")";
+            CloseDatabase(true);
+            return OpenStatus::Unusable;
+        }
     }
     if (hasTable && !PrepareStatements(reason)) {
         CloseDatabase(true);
         return OpenStatus::Unusable;
     }
 
-    const bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
-    if (persistent && !readOnly) {
+    if (persistent && sqlite3_db_readonly(db_, "main") == 1) {
+        reason = "the file cannot be written";
+        if (code) *code = SQLITE_READONLY;
+        CloseDatabase(true);
+        return OpenStatus::Failed;
+    }
+    if (persistent) {
         sqlite3_stmt* mode = nullptr;
         rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode = WAL", -1, &mode, nullptr);
         std::string result;
@@ -276,10 +367,43 @@ KeyValueStore::OpenStatus KeyValueStore::TryOpen(const std::string& sqlitePath, 
         CloseDatabase(true);
         return OpenStatus::Unusable;
     }
-    if (readOnly)
-        log_.Warning("Store file " + Quoted(file_.string()) + " is read-only; changes will not be saved");
     persistent_ = persistent;
     return OpenStatus::Ok;
+}
+
+bool KeyValueStore::CopyRowsReadOnly(const std::string& sqlitePath) {
+    if (!db_) return false;
+    sqlite3* source = nullptr;
+    int rc = sqlite3_open_v2(sqlitePath.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    bool loaded = false;
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(source, 1);
+        sqlite3_db_config(source, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // Reads come from memory, so loading the rows is all it takes; writes go to the memory database.
+        sqlite3* memory = std::exchange(db_, source);
+        std::string reason;
+        loaded = LoadAll(reason);
+        db_ = memory;
+    }
+    sqlite3_close_v2(source);
+    // A WAL database needs its -shm file even for reading, and a read-only or full folder cannot
+    // make one. With no -wal content to miss, the file alone holds everything: read it as immutable.
+    std::error_code ec;
+    const fs::path wal = WithSuffix(fs::path(sqlitePath), "-wal");
+    if (!loaded && (!PathExists(wal) || fs::file_size(wal, ec) == 0)) {
+        source = nullptr;
+        const std::string uri = "file:" + UriPath(sqlitePath) + "?immutable=1";
+        if (sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                            nullptr) == SQLITE_OK) {
+            sqlite3* memory = std::exchange(db_, source);
+            std::string reason;
+            loaded = LoadAll(reason);
+            db_ = memory;
+        }
+        sqlite3_close_v2(source);
+    }
+    if (!loaded) entries_.clear();
+    return loaded;
 }
 
 bool KeyValueStore::OpenFallbackInMemory() {

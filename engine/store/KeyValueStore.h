@@ -24,9 +24,13 @@ namespace engine {
 // the process being killed right after. Writing the value a key already holds costs no I/O, so
 // screens may write the same keys every frame.
 //
-// Never fails: a file that cannot be used is renamed aside to "<file>.corrupt-<stamp>" (never
-// deleted) and a fresh store starts at the original path; if even that fails the store carries on
-// in memory for this run. Failed writes are logged and the in-memory value still changes.
+// Never fails. A file SQLite reports as not a database or corrupt, one that fails its quick check,
+// and a database holding tables the store does not own are renamed aside to
+// "<file>.corrupt-<stamp>" with their -wal, -shm and -journal companions (never deleted) and a fresh
+// store starts at the original path. Any other failure to open (full disk, I/O error, read-only
+// file or folder, no permission, locked by another process) leaves the file as it is for the next
+// run: the store carries on in memory for this run, holding what the file holds when it can still
+// be read, with one error line. Failed writes are logged and the in-memory value still changes.
 //
 // Single-threaded. The store keeps a reference to `log`, which must outlive it.
 class KeyValueStore {
@@ -75,11 +79,19 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
-    enum class OpenStatus { Ok, Busy, Unusable };
+    // Unusable: the file itself is bad (not a database, corrupt, not ours) and is moved aside.
+    // Failed: it could not be opened for another reason (full disk, I/O error, read-only, no
+    // permission) and is left where it is.
+    enum class OpenStatus { Ok, Busy, Unusable, Failed };
 
     KeyValueStore(std::filesystem::path file, Log& log);
 
-    OpenStatus TryOpen(const std::string& sqlitePath, bool persistent, std::string& reason);
+    // `code` (when given) receives the SQLite result code of the failure.
+    OpenStatus TryOpen(const std::string& sqlitePath, bool persistent, std::string& reason,
+                       int* code = nullptr);
+    // Loads the rows of the file at `sqlitePath`, opened read-only, into the in-memory store now
+    // open; false (leaving it empty) when they cannot be read.
+    bool CopyRowsReadOnly(const std::string& sqlitePath);
     bool OpenFallbackInMemory();
     bool PrepareStatements(std::string& reason);
     bool LoadAll(std::string& reason);
