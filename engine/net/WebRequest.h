@@ -19,7 +19,8 @@ enum class WebRequestResult {
     Success,
     // No usable response: DNS, refused connection, TLS, timeout, a body over the size cap, a bad URL.
     ConnectionError,
-    // The server answered with status 400 or above; the body is kept.
+    // The server answered, but not with something to use: a status outside 200..299 (a redirect that
+    // could not be followed, 304 and error pages included) or a 2xx without a body. The body is kept.
     HttpError,
     // An image request got a body that is not a picture it can decode (or one over the size limit).
     DecodeError,
@@ -57,7 +58,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
     // The HTTP status of the last response; 0 when none arrived.
     long ResponseCode() const { return responseCode_; }
     // Empty on success; otherwise readable text: libcurl's message, the status line
-    // ("HTTP/1.1 404 Not Found"), "image could not be decoded" or "cancelled".
+    // ("HTTP/1.1 404 Not Found", with the reason after it for a redirect or an empty body),
+    // "image could not be decoded" or "cancelled".
     const std::string& Error() const { return error_; }
 
     // The body as received (also for HTTP errors); empty until done.

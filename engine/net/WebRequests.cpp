@@ -1,7 +1,6 @@
 #include "engine/net/WebRequests.h"
 
 #include <curl/curl.h>
-#include <stb/stb_image.h>
 
 #include <algorithm>
 #include <climits>
@@ -12,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeAttachment.h"
 #include "engine/log/Log.h"
+#include "engine/net/ImageDecoder.h"
 
 namespace engine {
 
@@ -59,11 +59,6 @@ std::string_view ForLog(std::string_view url) {
 
 long Milliseconds(float seconds) {
     return std::max(1L, static_cast<long>(std::lround(seconds * 1000.0f)));
-}
-
-std::string StbReason() {
-    const char* why = stbi_failure_reason();
-    return why ? why : "unknown reason";
 }
 
 bool Positive(float v) {
@@ -333,9 +328,19 @@ void WebRequests::Complete(Transfer& t, int curlCode) {
         return;
     }
     r.body_ = std::move(t.body);
-    if (status >= 400) {
-        Fail(r, WebRequestResult::HttpError,
-             t.statusLine.empty() ? "HTTP " + std::to_string(status) : t.statusLine);
+    // Only a 2xx answer with a body is a download. A redirect still here could not be followed (no
+    // Location, or over the limit), 304 and 204 carry nothing to use, and an error page is not the file.
+    const std::string statusText = t.statusLine.empty() ? "HTTP " + std::to_string(status) : t.statusLine;
+    if (status < 200 || status > 299) {
+        std::string why = statusText;
+        if (status >= 300 && status <= 399 && status != 304)
+            why += " (a redirect that was not followed: no Location, or more than " +
+                   std::to_string(t.options.maxRedirects) + " redirects)";
+        Fail(r, WebRequestResult::HttpError, why);
+        return;
+    }
+    if (r.body_.empty()) {
+        Fail(r, WebRequestResult::HttpError, statusText + " (no body)");
         return;
     }
     if (r.kind_ == WebRequest::Kind::Image) {
@@ -346,24 +351,14 @@ void WebRequests::Complete(Transfer& t, int curlCode) {
 }
 
 void WebRequests::DecodeImage(WebRequest& r, int maxSide) {
-    auto refuse = [&](const std::string& why) {
+    std::string why;
+    std::shared_ptr<const Texture2D> texture = engine::DecodeImage(std::string(ForLog(r.url_)), r.Bytes(), maxSide, why);
+    if (!texture) {
         r.result_ = WebRequestResult::DecodeError;
         r.error_ = kDecodeFailed;
         log_.Warning("Web request " + std::string(ForLog(r.url_)) + ": " + kDecodeFailed + " (" + why + ")");
-    };
-    if (r.body_.size() > static_cast<size_t>(INT_MAX)) return refuse("too many bytes");
-    const auto* data = reinterpret_cast<const stbi_uc*>(r.body_.data());
-    const int length = static_cast<int>(r.body_.size());
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return refuse(StbReason());
-    if (width > maxSide || height > maxSide)
-        return refuse(std::to_string(width) + " x " + std::to_string(height) + " pixels, over the limit of " +
-                      std::to_string(maxSide));
-    stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
-    if (!pixels) return refuse(StbReason());
-    auto texture = std::make_shared<Texture2D>(
-        Texture2D::FromTopDownRows(std::string(ForLog(r.url_)), width, height, pixels));
-    stbi_image_free(pixels);
+        return;
+    }
     r.texture_ = std::move(texture);
     r.result_ = WebRequestResult::Success;
 }

@@ -69,6 +69,13 @@ LoopbackServer::LoopbackServer() {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         res.set_content("late", "text/plain");
     });
+    server_.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        res.status = std::stoi(req.matches[1]);
+        if (req.has_param("to")) res.set_header("Location", req.get_param_value("to"));
+        if (res.status != 204 && res.status != 304 && req.get_param_value("body") != "0")
+            res.set_content("<Velmora_SERVER><Advertisement Name=\"GameComplete\"/></Velmora_SERVER>",
+                            "application/xml");
+    });
     server_.Get("/picture", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(picture_, "image/png");
     });

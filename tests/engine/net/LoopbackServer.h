@@ -19,6 +19,8 @@ namespace testing_support {
 //   /endless               chunked 'x' until the client hangs up (64 MiB at most)
 //   /slow                  answers after 3 s (or when the server stops)
 //   /picture               the bytes set with SetPicture, as image/png
+//   /status/N?to=P&body=0  status N with a small XML body (none for 204, 304 or body=0), and
+//                          Location: P when `to` is given
 class LoopbackServer {
   public:
     LoopbackServer();

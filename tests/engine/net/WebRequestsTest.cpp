@@ -76,8 +76,47 @@ TEST_F(WebRequestsTest, ARedirectLoopStopsAtTheLimit) {
     none.maxRedirects = 0;
     auto unfollowed = Web().GetText(server_.Url("/redirect/1"), none);
     ASSERT_TRUE(RunUntilDone(unfollowed));
-    EXPECT_EQ(unfollowed->Result(), WebRequestResult::Success);
+    // A redirect that is not followed is not the file.
+    EXPECT_EQ(unfollowed->Result(), WebRequestResult::HttpError);
     EXPECT_EQ(unfollowed->ResponseCode(), 302);
+}
+
+// A server that answers with anything but a 2xx carrying a body must not have that body taken as
+// the file: the caller's fallback depends on it.
+TEST_F(WebRequestsTest, OnlyA2xxWithABodyIsADownload) {
+    struct Case {
+        const char* what;
+        std::string path;
+        WebRequestResult result;
+        long code;
+    };
+    const std::vector<Case> cases = {
+        {"200 with a body -> success", "/status/200", WebRequestResult::Success, 200},
+        {"203 with a body -> success", "/status/203", WebRequestResult::Success, 203},
+        {"200 without a body -> failure", "/status/200?body=0", WebRequestResult::HttpError, 200},
+        {"204 -> failure", "/status/204", WebRequestResult::HttpError, 204},
+        {"301 with Location -> followed", "/status/301?to=/text", WebRequestResult::Success, 200},
+        {"302 with Location -> followed", "/status/302?to=/text", WebRequestResult::Success, 200},
+        {"301 without Location -> failure", "/status/301", WebRequestResult::HttpError, 301},
+        {"302 without Location, XML body -> failure", "/status/302", WebRequestResult::HttpError, 302},
+        {"304 -> failure", "/status/304", WebRequestResult::HttpError, 304},
+        {"404 -> failure", "/status/404", WebRequestResult::HttpError, 404},
+        {"500 -> failure", "/status/500", WebRequestResult::HttpError, 500},
+        {"302 to a 404 -> failure", "/status/302?to=/missing", WebRequestResult::HttpError, 404},
+    };
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    for (const Case& c : cases) requests.push_back(Web().GetText(server_.Url(c.path)));
+    ASSERT_TRUE(RunUntil([&] {
+        for (auto& r : requests)
+            if (!r->IsDone()) return false;
+        return true;
+    }));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(WebRequestResultName(requests[i]->Result()), WebRequestResultName(cases[i].result));
+        EXPECT_EQ(requests[i]->ResponseCode(), cases[i].code);
+        EXPECT_EQ(requests[i]->Succeeded(), requests[i]->Error().empty()) << requests[i]->Error();
+    }
 }
 
 TEST_F(WebRequestsTest, TheBodyCapHoldsWithAndWithoutALength) {
