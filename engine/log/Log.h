@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,7 +9,13 @@
 
 namespace engine {
 
+// `text` with every control character written out: "\n", "\r", "\t", "\xHH" for the other C0 bytes
+// and DEL, "\u00HH" for the C1 controls U+0080..U+009F. Everything else, other UTF-8 included, stays.
+std::string EscapeControlCharacters(std::string_view text);
+
 // The runtime's log. Log lines the game writes are behaviour: tests read them through a CaptureLogSink.
+// Every message is passed through EscapeControlCharacters before any sink sees it, so each entry is
+// one line whatever text it quotes.
 class Log {
 public:
     void Info(std::string_view message) { Write(LogLevel::Info, message); }
