@@ -1,6 +1,8 @@
 #include "game/shell/KIROGameplaySettings.h"
 
 #include <limits>
+#include <sstream>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -72,6 +74,19 @@ public:
         }
         Refuse(name, "one of its enumeration's values");
     }
+    // Read as Int or Float, then clamped into [lo, hi] with a warning when outside it.
+    template <class T>
+    void Clamped(const char* name, T& out, T lo, T hi, const char* unit) const {
+        if constexpr (std::is_same_v<T, int>)
+            Int(name, out);
+        else
+            Float(name, out);
+        if (out >= lo && out <= hi) return;
+        const T used = out < lo ? lo : hi;
+        log_.Warning(where_ + "." + name + " is " + Text(out) + unit + ", outside " + Text(lo) + " to " + Text(hi) +
+                     unit + "; using " + Text(used) + unit);
+        out = used;
+    }
     const json* Find(const char* name) const {
         auto it = object_.find(name);
         return it == object_.end() ? nullptr : &*it;
@@ -82,6 +97,17 @@ public:
     }
 
 private:
+    template <class T>
+    static std::string Text(T value) {
+        if constexpr (std::is_same_v<T, int>) {
+            return std::to_string(value);
+        } else {
+            std::ostringstream out;
+            out << value;
+            return out.str();
+        }
+    }
+
     const json& object_;
     std::string where_;
     engine::Log& log_;
@@ -132,11 +158,17 @@ void ReadAsset(const json& asset, KIROGameplaySettings& settings, engine::Log& l
     if (const json* products = r.Find("Products")) ReadProducts(*products, settings, log);
     r.Enum("vSync", settings.vSync, kVSyncNames);
     r.Int("TargetFrameRate", settings.TargetFrameRate);
-    r.Int("TotalLevels", settings.TotalLevels);
+    // 0 or less asks for the platform's default rate; a positive rate must be one a frame loop can keep.
+    if (settings.TargetFrameRate > 0 && (settings.TargetFrameRate < KIROGameplaySettings::kMinTargetFrameRate ||
+                                         settings.TargetFrameRate > KIROGameplaySettings::kMaxTargetFrameRate))
+        r.Clamped("TargetFrameRate", settings.TargetFrameRate, KIROGameplaySettings::kMinTargetFrameRate,
+                  KIROGameplaySettings::kMaxTargetFrameRate, " frames per second");
+    r.Clamped("TotalLevels", settings.TotalLevels, 1, KIROGameplaySettings::kMaxTotalLevels, "");
     r.Enum("ButtonsTypeInLevelSelection", settings.ButtonsTypeInLevelSelection, kButtonsTypeNames);
     r.Int("ButtonsTypeInLevelSelectionIndex", settings.ButtonsTypeInLevelSelectionIndex);
     r.Bool("AlwaysShowDailyRewardOnStart", settings.AlwaysShowDailyRewardOnStart);
-    r.Float("HoursToCheckBeforeNextReward", settings.HoursToCheckBeforeNextReward);
+    r.Clamped("HoursToCheckBeforeNextReward", settings.HoursToCheckBeforeNextReward, 0.0f,
+              KIROGameplaySettings::kMaxHoursToCheckBeforeNextReward, " hours");
     r.Bool("DailyRewards", settings.DailyRewards);
     r.String("MAIN_MENU_NAME", settings.MAIN_MENU_NAME);
 }

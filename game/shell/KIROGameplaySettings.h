@@ -33,11 +33,19 @@ public:
 
     std::vector<ProductInfo> Products;
     vSyncCountType vSync = vSyncCountType::DontvSync;
+    // Frames per second; 0 or less asks for the platform's default. A positive rate read from the
+    // asset is clamped to kMinTargetFrameRate..kMaxTargetFrameRate with a warning.
     int TargetFrameRate = 60;
+    static constexpr int kMinTargetFrameRate = 10;
+    static constexpr int kMaxTargetFrameRate = 240;
+    static constexpr int kMaxTotalLevels = 1000;
+    static constexpr float kMaxHoursToCheckBeforeNextReward = 24.0f * 366.0f;
+    // Clamped to 1..kMaxTotalLevels with a warning.
     int TotalLevels = 10;
     SelectionScreenButtonsType ButtonsTypeInLevelSelection = SelectionScreenButtonsType::SimpleButtons;
     int ButtonsTypeInLevelSelectionIndex = 0;
     bool AlwaysShowDailyRewardOnStart = false;
+    // Hours; clamped to 0..kMaxHoursToCheckBeforeNextReward with a warning.
     float HoursToCheckBeforeNextReward = 24.0f;
     bool DailyRewards = true;
     std::string MAIN_MENU_NAME = "MainMenu";

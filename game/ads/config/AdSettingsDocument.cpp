@@ -247,16 +247,12 @@ std::optional<AdSettingsDocument> AdSettingsDocument::FromXml(const pugi::xml_do
         out.Privacy = std::move(dialogue);
     }
 
-    // A well-formed page that is no ad settings file (a proxy's or a portal's error page) would
-    // otherwise wipe every event and be kept as the local copy.
-    const bool anySetting = !brandNames.empty() || !delays.empty() || out.HasAdvertisementIcons ||
-                            !events.empty() || !failureStacks.empty() || !idLists.empty() ||
-                            !updates.empty() || !information.empty() || !privacy.empty();
-    if (!anySetting) {
-        error = "the document holds none of the ad settings elements; root element is " +
-                Quoted(document.document_element().name());
-        return std::nullopt;
-    }
+    // A well-formed file with none of the elements is how the server switches every interstitial
+    // off; a web page served in its place (a sign-in or error page) must not do that.
+    out.HoldsNoSetting = brandNames.empty() && delays.empty() && !out.HasAdvertisementIcons && events.empty() &&
+                         failureStacks.empty() && idLists.empty() && updates.empty() && information.empty() &&
+                         privacy.empty();
+    if (LooksLikeWebPage(document, error)) return std::nullopt;
     return out;
 }
 
@@ -265,8 +261,11 @@ std::vector<std::string> AdSettingsDocument::SecretsIn(const pugi::xml_document&
     for (pugi::xml_node id : ElementsByTagName(document, "AdvertisementID")) {
         if (std::string_view(id.attribute("Name").value()) != "Chartboost") continue;
         for (pugi::xml_node name : id.children("AdvertisementIDName"))
-            if (std::string_view(name.attribute("Name").value()) == "AppSignature")
+            if (std::string_view(name.attribute("Name").value()) == "AppSignature") {
+                // As it is used and as it stands in the downloaded text that is logged.
                 secrets.push_back(InnerText(name.child("Value")));
+                secrets.push_back(RawInnerText(name.child("Value")));
+            }
     }
     return secrets;
 }

@@ -16,8 +16,11 @@ namespace game {
 // The content of one ad settings file, read and checked in full before any of it is applied
 // (AdvertisementHandler::Apply). Names stay as written; the handler maps them to enumerations.
 //
-// A file is refused as a whole when it is not well-formed or carries a DOCTYPE, when it holds none
-// of the elements an ad settings file is made of (a well-formed page of another kind), when an
+// The root element's name is free. A well-formed file that holds none of the elements below is
+// accepted (HoldsNoSetting): it is how the server switches every interstitial off.
+//
+// A file is refused as a whole when it is not well-formed or carries a DOCTYPE, when it is plainly a
+// web page (root "html" or the XHTML namespace: a sign-in or error page), when an
 // `Advertisement` has no `AdvertisementType`, an `AdvertisementType` has no `Percentage` or one that
 // is not a 32-bit integer of 0 or more (or the event's percentages add up beyond 32 bits), when a
 // live `UpdateVersionDialogue` has no integer `SkipCount`, or when a number that is read does not
@@ -74,6 +77,8 @@ class AdSettingsDocument {
         std::string URL;
     };
 
+    // None of the ad settings elements is in the file: no events, default failure order.
+    bool HoldsNoSetting = false;
     // "" when the file names no brand.
     std::string ApplicationBrandName;
     // Set when `AdShowDelay` has a non-empty value.

@@ -67,7 +67,69 @@ bool ParseAdXml(std::string_view text, pugi::xml_document& document, std::string
     return true;
 }
 
-std::string InnerText(pugi::xml_node node) {
+std::string DecodeEntities(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t amp = text.find('&', i);
+        if (amp == std::string_view::npos) {
+            out.append(text.substr(i));
+            break;
+        }
+        out.append(text.substr(i, amp - i));
+        const size_t semi = text.find(';', amp);
+        // Longest reference worth reading: "&#x10FFFF;".
+        if (semi == std::string_view::npos || semi - amp > 10) {
+            out += '&';
+            i = amp + 1;
+            continue;
+        }
+        const std::string_view name = text.substr(amp + 1, semi - amp - 1);
+        std::optional<uint32_t> code;
+        if (name == "amp") code = '&';
+        else if (name == "lt") code = '<';
+        else if (name == "gt") code = '>';
+        else if (name == "quot") code = '"';
+        else if (name == "apos") code = '\'';
+        else if (name.size() > 1 && name[0] == '#') {
+            const bool hex = name[1] == 'x' || name[1] == 'X';
+            const std::string_view digits = name.substr(hex ? 2 : 1);
+            uint32_t value = 0;
+            auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
+            // XML allows no reference to NUL, to a surrogate or beyond Unicode.
+            if (!digits.empty() && ec == std::errc() && end == digits.data() + digits.size() && value != 0 &&
+                value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF))
+                code = value;
+        }
+        if (!code) {
+            // Not a reference these files can hold: kept as written.
+            out += '&';
+            i = amp + 1;
+            continue;
+        }
+        const uint32_t c = *code;
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        i = semi + 1;
+    }
+    return out;
+}
+
+std::string RawInnerText(pugi::xml_node node) {
     if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) return node.value();
     std::string text;
     WalkBelow(node, [&](pugi::xml_node n) {
@@ -75,6 +137,45 @@ std::string InnerText(pugi::xml_node node) {
         return true;
     });
     return text;
+}
+
+std::string InnerText(pugi::xml_node node) {
+    // Text is decoded; CDATA is literal by definition.
+    if (node.type() == pugi::node_pcdata) return DecodeEntities(node.value());
+    if (node.type() == pugi::node_cdata) return node.value();
+    std::string text;
+    WalkBelow(node, [&](pugi::xml_node n) {
+        if (n.type() == pugi::node_pcdata) text += DecodeEntities(n.value());
+        if (n.type() == pugi::node_cdata) text += n.value();
+        return true;
+    });
+    return text;
+}
+
+bool LooksLikeWebPage(const pugi::xml_document& document, std::string& why) {
+    static constexpr std::string_view kXhtml = "http://www.w3.org/1999/xhtml";
+    const std::string_view root = document.document_element().name();
+    const size_t colon = root.find(':');
+    if (EqualsIgnoreCase(colon == std::string_view::npos ? root : root.substr(colon + 1), "html")) {
+        why = "the root element is \"" + std::string(root) + "\": a web page, not an ad settings file";
+        return true;
+    }
+    bool found = false;
+    const auto carries = [&](pugi::xml_node n) {
+        if (n.type() != pugi::node_element) return true;
+        for (pugi::xml_attribute a : n.attributes()) {
+            const std::string_view name = a.name();
+            if ((name == "xmlns" || name.starts_with("xmlns:")) && std::string_view(a.value()) == kXhtml) {
+                found = true;
+                return false;
+            }
+        }
+        return true;
+    };
+    carries(document.document_element());
+    if (!found) WalkBelow(document.document_element(), carries);
+    if (found) why = "the document carries the XHTML namespace: a web page, not an ad settings file";
+    return found;
 }
 
 std::vector<pugi::xml_node> ElementsByTagName(pugi::xml_node root, const char* name) {

@@ -11,16 +11,29 @@ namespace game {
 
 // Reading helpers shared by the ad settings file and the brand file.
 //
-// Documents are parsed without resolving character references, so "&amp;" in a value stays
-// "&amp;" as the markup has it (the publisher's store links depend on that).
+// Documents are parsed without resolving character references, so "&amp;" in an attribute value
+// stays "&amp;" as the markup has it (the publisher's store links depend on that); element text is
+// decoded by InnerText.
 
 // Parses `text`. False with a readable reason in `error` when it is not well-formed XML, has no
 // root element, or carries a DOCTYPE (a declaration could define entities; these files never need
 // one, so one is taken as a sign of a wrong or hostile file).
 bool ParseAdXml(std::string_view text, pugi::xml_document& document, std::string& error);
 
-// The concatenated text of every text and CDATA node below `node`, in document order.
+// The concatenated text of every text and CDATA node below `node`, in document order, with the
+// character references of the text decoded ("&amp;" reads "&", "&#233;" reads "é"); CDATA is taken
+// as it stands. Attribute values are never decoded: read them with attribute().value().
 std::string InnerText(pugi::xml_node node);
+// The same text exactly as it stands in the markup.
+std::string RawInnerText(pugi::xml_node node);
+// `text` with the five predefined entities and decimal and hexadecimal character references
+// replaced; anything else that starts with '&' is kept as written.
+std::string DecodeEntities(std::string_view text);
+
+// True, with the reason in `why`, for a document that is plainly a web page (a sign-in or error
+// page served in place of the file): its root is "html" in any case or prefix, or an element
+// declares the XHTML namespace.
+bool LooksLikeWebPage(const pugi::xml_document& document, std::string& why);
 
 // Every element named `name` below `root`, in document order. Walks without recursion, so a deeply
 // nested file cannot exhaust the stack.

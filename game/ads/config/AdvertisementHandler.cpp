@@ -150,6 +150,11 @@ std::optional<AdSettingsDocument> AdvertisementHandler::LoadCheckedFile(const st
 
 std::optional<std::string> AdvertisementHandler::PackageForFiles(std::string_view purpose) const {
     std::string package = KIROSettings::Instance(runtime_).ANDROID_PACKAGE;
+    if (!KIROSettings::IsSet("ANDROID_PACKAGE", package)) {
+        runtime_.GetLog().Error("ANDROID_PACKAGE is not set in the \"KIRO Ids\" settings asset, so it cannot name the " +
+                                std::string(purpose));
+        return std::nullopt;
+    }
     if (IsPlainPackageName(package)) return package;
     runtime_.GetLog().Error("ANDROID_PACKAGE \"" + package +
                             "\" is not a plain package name, so it cannot name the " + std::string(purpose));
@@ -243,6 +248,8 @@ void AdvertisementHandler::Apply(const AdSettingsDocument& document) {
     KIROSettings& settings = KIROSettings::Instance(runtime_);
     AdFacadeState& facade = runtime_.Process<AdFacadeState>();
 
+    if (document.HoldsNoSetting)
+        log.Warning("The ad settings file holds no ad settings: no interstitial is shown at any event");
     ApplicationBrandNameSTR = document.ApplicationBrandName;
     log.Warning("Brand Name " + ApplicationBrandNameSTR);
 
@@ -432,10 +439,15 @@ engine::Routine AdvertisementHandler::LoadAdvertisementSettingsOnline(std::funct
     engine::WebRequests& web = runtime_.Process<engine::WebRequests>();
 
     log.Info("Requesting For Online File");
-    const std::string url = server.AdSettingsFileUrl(KIROSettings::Instance(runtime_).ANDROID_PACKAGE);
-    std::shared_ptr<engine::WebRequest> request = web.GetText(url, downloadOptions_);
-    co_await engine::Request(request);
-    if (request->Succeeded()) {
+    const std::string package = KIROSettings::Instance(runtime_).ANDROID_PACKAGE;
+    std::shared_ptr<engine::WebRequest> request;
+    const std::string url = server.AdSettingsFileUrl(package);
+    // Without a package name there is no file of this game to ask for: straight to the brand's.
+    if (KIROSettings::IsSet("ANDROID_PACKAGE", package)) {
+        request = web.GetText(url, downloadOptions_);
+        co_await engine::Request(request);
+    }
+    if (request && request->Succeeded()) {
         log.Info("Tring To Read From" + url);
         LogDownloadedAdSettings(request->Text());
         ReadFileFromXMLData(request->Text());

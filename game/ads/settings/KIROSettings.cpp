@@ -1,5 +1,6 @@
 #include "game/ads/settings/KIROSettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -67,11 +68,21 @@ void ReadAsset(const json& asset, KIROSettings& settings, engine::Log& log) {
         ReadText(asset, where, name, settings.*member, log);
 
     if (auto it = asset.find("AD_SHOW_DELAY"); it != asset.end()) {
-        if (it->is_number() && std::isfinite(it->get<double>()))
-            settings.AD_SHOW_DELAY = it->get<float>();
-        else
+        if (!it->is_number() || !std::isfinite(it->get<double>())) {
             log.Warning(where + ".AD_SHOW_DELAY is not a number (" + it->dump() + "); keeping the default");
+        } else {
+            const double delay = it->get<double>();
+            const double used = std::clamp(delay, 0.0, static_cast<double>(KIROSettings::kMaxAdShowDelay));
+            if (used != delay)
+                log.Warning(where + ".AD_SHOW_DELAY is " + it->dump() + " seconds, outside 0 to " +
+                            std::to_string(static_cast<int>(KIROSettings::kMaxAdShowDelay)) + "; using " +
+                            std::to_string(static_cast<int>(used)));
+            settings.AD_SHOW_DELAY = static_cast<float>(used);
+        }
     }
+    if (!KIROSettings::IsSet("ANDROID_PACKAGE", settings.ANDROID_PACKAGE))
+        log.Warning(where + ".ANDROID_PACKAGE is not set; the ad settings file has no local copy and is not "
+                            "asked for by package name");
 
     if (auto it = asset.find("Brand"); it != asset.end()) {
         if (!it->is_object()) {
@@ -126,6 +137,10 @@ KIROSettings& KIROSettings::Instance(engine::Runtime& runtime) {
         auto made = std::make_unique<KIROSettings>();
         if (auto asset = runtime.GetAssets().LoadSettingsAsset(cbSettingsAssetName, kTypeName))
             ReadAsset(*asset, *made, runtime.GetLog());
+        else if (!runtime.GetAssets().ResolveResource(cbSettingsAssetName, {".json"}))
+            // A resource that is there but unusable was already named by the loader.
+            runtime.GetLog().Warning(std::string("Settings asset \"") + cbSettingsAssetName +
+                                     "\" is missing; the publisher's identifiers are not set");
         state.instance = std::move(made);
     }
     return *state.instance;
@@ -164,5 +179,9 @@ void KIROSettings::SetApplicationBrand(engine::Runtime& runtime, const Applicati
 }
 
 void KIROSettings::DirtyEditor() {}
+
+bool KIROSettings::IsSet(std::string_view field, std::string_view value) {
+    return !value.empty() && value != field;
+}
 
 }  // namespace game

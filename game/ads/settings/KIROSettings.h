@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,7 +38,9 @@ class KIROSettings {
     std::string BUNDLE_VERSION = "BUNDLE_VERSION";
     std::string FLURRY_API_ANDROID = "FLURRY_API_ANDROID";
     // Seconds; the minimum time between two interstitial ads.
+    // Seconds between interstitials; read from the asset clamped to 0..kMaxAdShowDelay with a warning.
     float AD_SHOW_DELAY = 60.0f;
+    static constexpr float kMaxAdShowDelay = 3600.0f;
     std::string UNITY_ADS_ANDROID = "UNITY_ADS_ANDROID";
     std::string UNITY_PROJECT_ID_ANDROID = "UNITY_PROJECT_ID_ANDROID";
     std::string AD_UNIT_ID_ANDROID = "AD_UNIT_ID_ANDROID";
@@ -159,6 +162,10 @@ class KIROSettings {
 
     // Marks the asset as changed for the editor; the running game has no editor, so nothing happens.
     static void DirtyEditor();
+
+    // False for a text field that is empty or still holds its own name (the placeholder a fresh
+    // asset gets, "ANDROID_PACKAGE" for ANDROID_PACKAGE): such a value names nothing.
+    static bool IsSet(std::string_view field, std::string_view value);
 
     // Every text field (2 to 36 without AD_SHOW_DELAY) by name, in declaration order.
     static const std::vector<std::pair<const char*, std::string KIROSettings::*>>& TextFields();

@@ -92,7 +92,7 @@ TEST_F(AdSettingsApplyTest, AFullDocumentFillsTheHandlerTheSettingsAndTheFacade)
     EXPECT_EQ(Facade().InformationDialogueVersion, 2.5f);
     EXPECT_TRUE(Facade().ShouldShowPrivacyDialogue);
     EXPECT_EQ(Facade().PrivacyDialogueText, "We care");
-    EXPECT_EQ(Facade().PrivacyDialogueURL, "https://privacy.example/?a=1&amp;b=2");
+    EXPECT_EQ(Facade().PrivacyDialogueURL, "https://privacy.example/?a=1&b=2");
 
     EXPECT_TRUE(LoggedInOrder({
         "Brand Name Velmora",
@@ -126,7 +126,7 @@ TEST_F(AdSettingsApplyTest, AFullDocumentFillsTheHandlerTheSettingsAndTheFacade)
         "Will Show Information Dialogue 12.5",
         "Will Show Information Dialogue 2",
         "Using Privacy Dialogue From XML",
-        "Privacy Dialue Values Are We care | https://privacy.example/?a=1&amp;b=2",
+        "Privacy Dialue Values Are We care | https://privacy.example/?a=1&b=2",
         "Failure Stack Will Be",
         "AppLovin",
         "UnityAd",
@@ -305,7 +305,11 @@ TEST_F(AdSettingsApplyTest, ARefusedDocumentChangesNothingAndIsNotStored) {
         {"Service temporarily unavailable", "not well-formed"},
         {"", "not well-formed"},
         {"<!DOCTYPE R [<!ENTITY x \"y\">]>" + wrap(""), "DOCTYPE"},
-        {"<html><body><h1>Maintenance</h1></body></html>", "none of the ad settings elements"},
+        {"<html><body><h1>Maintenance</h1></body></html>", "a web page"},
+        {"<HTML><Advertisement Name=\"GameFail\"/></HTML>", "a web page"},
+        {"<h:html xmlns:h=\"http://www.w3.org/1999/xhtml\"><h:body/></h:html>", "a web page"},
+        {"<Sign-in xmlns=\"http://www.w3.org/1999/xhtml\">" + changes + "</Sign-in>", "XHTML namespace"},
+        {wrap("<div xmlns=\"http://www.w3.org/1999/xhtml\">Sign in</div>"), "XHTML namespace"},
         {wrap("<Advertisement Name=\"GamePause\" ><SkipCount>1</SkipCount></Advertisement>"),
          "Advertisement \"GamePause\" (#2) has no AdvertisementType"},
         {wrap("<Advertisement Name=\"GamePause\"><AdvertisementType Name=\"Vungle\" /></Advertisement>"),
@@ -371,7 +375,7 @@ TEST_F(AdSettingsApplyTest, DialogueFlagsAreOnlyEverSet) {
     EXPECT_TRUE(Facade().ShouldShowUpdateDialogue);
     EXPECT_TRUE(Facade().ShouldShowInformationDialogue);
     EXPECT_TRUE(Facade().ShouldShowPrivacyDialogue);
-    EXPECT_EQ(Facade().PrivacyDialogueURL, "https://privacy.example/?a=1&amp;b=2");
+    EXPECT_EQ(Facade().PrivacyDialogueURL, "https://privacy.example/?a=1&b=2");
     // ... while events, failure order and brand are replaced.
     ASSERT_EQ(handler.AdEvents.size(), 1u);
     EXPECT_EQ(handler.AdEvents[0].DefinedName, AdvertisementEventType::GameFail);
@@ -470,3 +474,45 @@ TEST(BuiltInAdSettings, IsTheOneLineDocumentWithFourEvents) {
 }
 
 }  // namespace
+
+// Element text is read decoded, as any XML reader gives it; attribute values are taken exactly as
+// written, which the publisher's store links rely on.
+TEST_F(AdSettingsApplyTest, EntitiesAreDecodedInElementTextButAttributesStayAsWritten) {
+    AdvertisementHandler& handler = FreshHandler();
+    ASSERT_TRUE(handler.ReadFileFromXMLData(
+        "<Any_Root><AdvertisementIcons><Icons><One><Icon Value=\"https://cdn.example/i.png?a=1&amp;b=2\" />"
+        "<PlayStoreURL Value=\"market://details?id=x&amp;r=&#38;\" /></One></Icons></AdvertisementIcons>"
+        "<PrivacyDialogue><Text>Tom &amp; Jerry &lt;3 caf&#233; &#x1F69A; &bogus; &amp</Text>"
+        "<PrivacyURL>https://privacy.example/p?a=1&amp;b=2</PrivacyURL></PrivacyDialogue>"
+        "<InformationDialogue><Heading><![CDATA[R&amp;D]]></Heading><Text>A&quot;B&apos;C</Text>"
+        "<InformationVersion>&#50;</InformationVersion></InformationDialogue></Any_Root>"));
+    EXPECT_EQ(Facade().PrivacyDialogueURL, "https://privacy.example/p?a=1&b=2");
+    EXPECT_EQ(Facade().PrivacyDialogueText, "Tom & Jerry <3 caf\xC3\xA9 \xF0\x9F\x9A\x9A &bogus; &amp");
+    EXPECT_EQ(Facade().InformationDialogueHeading, "R&amp;D");  // CDATA is literal
+    EXPECT_EQ(Facade().InformationDialogueText, "A\"B'C");
+    EXPECT_EQ(Facade().InformationDialogueVersion, 2.0f);
+    ASSERT_EQ(Facade().Icons.size(), 1u);
+    EXPECT_EQ(Facade().Icons[0].IconURL, "https://cdn.example/i.png?a=1&amp;b=2");
+    EXPECT_EQ(Facade().Icons[0].PlayStoreURL, "market://details?id=x&amp;r=&#38;");
+}
+
+// A well-formed file holding none of the elements is how the server turns every interstitial off;
+// it is applied and kept as the local copy, unlike a web page served in its place.
+TEST_F(AdSettingsApplyTest, ARootOnlyFileSwitchesEveryInterstitialOffAndIsStored) {
+    AdvertisementHandler& handler = FreshHandler();
+    ASSERT_TRUE(handler.ReadFileFromXMLData(testing_support::kFullDocument));
+    ASSERT_FALSE(handler.AdEvents.empty());
+    for (const std::string text : {"<Velmora_SERVER/>", "<?xml version=\"1.0\"?>\n<Nothing>  </Nothing>"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(handler.ReadFileFromXMLData(testing_support::kFullDocument));
+        Logged().Clear();
+        EXPECT_TRUE(handler.ReadFileFromXMLData(text));
+        EXPECT_TRUE(handler.AdEvents.empty());
+        EXPECT_EQ(handler.GetAdTypeToShowAtAdEvent(AdvertisementEventType::GameComplete), AdvertisementType::NONE);
+        EXPECT_EQ(handler.ApplicationBrandNameSTR, "");
+        EXPECT_TRUE(Logged().ContainsFragment("no interstitial is shown", engine::LogLevel::Warning));
+        EXPECT_EQ(ReadFile(LocalCopy(kPackage)), text);
+    }
+    EXPECT_FALSE(handler.ReadFileFromXMLData("<html><head><title>Sign in</title></head></html>"));
+    EXPECT_EQ(ReadFile(LocalCopy(kPackage)), "<?xml version=\"1.0\"?>\n<Nothing>  </Nothing>");
+}
