@@ -5,9 +5,10 @@
 #include <optional>
 #include <random>
 #include <vector>
-#include <memory>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "app/FrameCapture.h"
@@ -190,6 +191,13 @@ int Application::Run() {
                 return CaptureFrame(runtime, file, error);
             });
 
+        // Links open in the system's browser or store only where a player sits at a real display: not
+        // headless, not offscreen (captures and tests) and not under a scenario; elsewhere they are recorded.
+        {
+            const char* driver = std::getenv("SDL_VIDEODRIVER");
+            const bool offscreen = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+            runtime.Platform().SetLaunchUrls(windowed && !offscreen && !scenario);
+        }
         runtime.Scenes().LoadScene(*scene);
 
         FrameLoop::Settings settings;

@@ -87,6 +87,11 @@ bool PlatformServices::IsUrlAllowed(std::string_view url, std::string* reason) {
     if (std::find(kAllowedSchemes.begin(), kAllowedSchemes.end(), scheme) == kAllowedSchemes.end())
         return refuse("scheme not allowed");
     const std::string_view rest = url.substr(colon + 1);
+    // "https://trusted.example@elsewhere.example/" reads as the first host and goes to the second.
+    if (rest.starts_with("//")) {
+        const std::string_view authority = rest.substr(2, rest.find_first_of("/?#", 2) - 2);
+        if (authority.find('@') != std::string_view::npos) return refuse("user info in URL");
+    }
     if (scheme == "http" || scheme == "https") {
         if (rest.size() < 3 || rest.substr(0, 2) != "//" || rest[2] == '/' || rest[2] == '?' ||
             rest[2] == '#')

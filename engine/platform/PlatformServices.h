@@ -26,15 +26,16 @@ public:
     PlatformServices& operator=(const PlatformServices&) = delete;
 
     // Opens a web or store link. Only http(s) with a host and the store schemes market, itms-apps,
-    // itms-appss and itms are accepted (scheme in any case); control characters, white space, other schemes
-    // and option-looking text are refused with a warning and give false. Accepted links are recorded; the
+    // itms-appss and itms are accepted (scheme in any case); control characters, white space, other schemes,
+    // user info before the host ("user@host") and option-looking text are refused with a warning and give
+    // false. Accepted links are recorded; the
     // launcher is started only when SetLaunchUrls(true), without a shell and without waiting for it. A
     // launcher that cannot be started is logged as an error and gives false; the link stays recorded.
     bool OpenURL(std::string_view url);
     // The check OpenURL makes; on refusal `reason` (when given) says why.
     static bool IsUrlAllowed(std::string_view url, std::string* reason = nullptr);
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
-    // Off by default so tests and headless runs never start a browser.
+    // Off by default so tests and headless runs never start a browser; the windowed program turns it on.
     void SetLaunchUrls(bool launch) { launchUrls_ = launch; }
     bool LaunchUrls() const { return launchUrls_; }
     // The program given the URL as its only argument, looked up on PATH; "xdg-open" by default.

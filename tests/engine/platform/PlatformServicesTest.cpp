@@ -68,6 +68,11 @@ TEST_F(PlatformServicesTest, OpenURLAllowsOnlyWebAndStoreLinks) {
         {"https://example.com/\x7f", false},
         {"ht tp://example.com", false},
         {"1http://example.com", false},
+        {"https://play.example@evil.example/app", false},
+        {"https://user:secret@example.com/", false},
+        {"market://x@details?id=com.example", false},
+        {"https://example.com/path@with-at", true},  // after the host an '@' is only path
+        {"https://example.com/?ref=a@b", true},
         {"https+evil://example.com", false},
     };
     std::vector<std::string> expectedOpened;
