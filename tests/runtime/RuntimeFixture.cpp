@@ -1,5 +1,6 @@
 #include "tests/runtime/RuntimeFixture.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace testing_support {
@@ -20,6 +21,8 @@ class RemoveFoldersAfterEachTest : public ::testing::EmptyTestEventListener {
 // Registered when the program starts, before any test runs; Google Test owns the listener.
 const bool kListening = [] {
     ::testing::UnitTest::GetInstance()->listeners().Append(new RemoveFoldersAfterEachTest);
+    // Programs this test program starts inherit it too.
+    ::setenv("DEPOT_DRIVE_SETTINGS_SERVER", "http://127.0.0.1:9", 0);
     return true;
 }();
 
@@ -34,6 +37,9 @@ std::filesystem::path ContentDir() {
 }
 
 engine::RuntimeOptions TestRuntimeOptions(const std::filesystem::path& persistentDataDir) {
+    // No test may reach the network: the ad start-up of any scene a test builds asks a closed local
+    // port instead of the publisher's server, unless the test chose a server of its own.
+    ::setenv("DEPOT_DRIVE_SETTINGS_SERVER", "http://127.0.0.1:9", 0);
     engine::RuntimeOptions o;
     o.contentDir = ContentDir();
     o.inMemoryStore = true;

@@ -189,3 +189,25 @@ TEST_F(SchedulerTest, GameTimeRoutinesFreezeAtTimeScaleZero) {
     RunSeconds(1.1f);
     EXPECT_EQ(out.size(), 3u);
 }
+
+// A repeating call that fell far behind (a long stall) runs once and starts its rhythm again from
+// now, instead of firing every frame until it has made up every missed period.
+TEST_F(SchedulerTest, ARepeatingCallResetsAfterALongStall) {
+    Recorder* owner = MakeOwner();
+    int calls = 0;
+    owner->InvokeRepeating("tick", [&] { ++calls; }, 0.0f, 0.1f);
+    RunSeconds(10.0f, GameClock::kMaximumDeltaTime);  // 30 long frames: once each
+    EXPECT_NEAR(calls, 30, 1);
+    calls = 0;
+    RunSeconds(1.0f, 0.001f);  // 1000 short frames: back to every 0.1 s
+    EXPECT_NEAR(calls, 10, 1);
+}
+
+TEST_F(SchedulerTest, ARepeatRateOfZeroIsRaisedToTheMinimumWithAWarning) {
+    Recorder* owner = MakeOwner();
+    int calls = 0;
+    owner->InvokeRepeating("busy", [&] { ++calls; }, 0.0f, 0.0f);
+    EXPECT_TRUE(Logged().ContainsFragment("repeat rate must be above zero", LogLevel::Warning));
+    RunFrames(100, 0.0005f);  // frames shorter than the minimum rate of 0.001 s: every other frame
+    EXPECT_NEAR(calls, 50, 2);
+}

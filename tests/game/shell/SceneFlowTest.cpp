@@ -155,3 +155,16 @@ TEST_F(SceneFlowTest, TheOtherLoadingStartersOpenTheirScenes) {
     EXPECT_GT(RunUntilScene("ProductPurchase", 0.5f), 0);
     EXPECT_TRUE(Problems().empty());
 }
+
+// A level left from its pause or fail screen hands over a nearly stopped clock; the loader's fades
+// and its one-second wait run on game time, so it must set the clock running again.
+TEST_F(SceneFlowTest, TheLoaderSetsANearlyStoppedClockBackToOne) {
+    Open("MainMenu");
+    Click("StartButton");
+    Rt().Clock().SetTimeScale(0.01f);
+    RunFrames(2);  // the loading scene and its starter's first frame
+    ASSERT_EQ(ActiveScene().Name(), KIROApplication::kLoadingSceneName);
+    EXPECT_EQ(Rt().Clock().TimeScale(), 1.0f);
+    RunSeconds(3.0f);
+    EXPECT_EQ(ActiveScene().Name(), "LevelSelection");
+}
