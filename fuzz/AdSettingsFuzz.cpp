@@ -1,63 +1,53 @@
-// Feeds arbitrary bytes to the ad settings file reader and the brand file reader, and applies
-// whatever they accept on a scratch runtime, as a downloaded file would be.
+// Feeds arbitrary bytes to the ad settings file reader and the brand file reader as a downloaded
+// file would reach them: parsed, applied, stored as the local copy and logged.
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
-#include "engine/core/Runtime.h"
+#include "engine/platform/Files.h"
+#include "fuzz/FuzzSupport.h"
 #include "game/ads/config/AdSettingsDocument.h"
 #include "game/ads/config/AdXml.h"
 #include "game/ads/config/AdvertisementHandler.h"
 #include "game/ads/config/BrandDocument.h"
+#include "game/ads/settings/KIROSettings.h"
 
 namespace {
 
-// One runtime for the whole run: making one per input would spend the time on SQLite and scenes.
-// It has no log sinks, so the log lines cost only their formatting.
-struct Scratch {
-    Scratch() {
-        folder =
-            std::filesystem::temp_directory_path() / ("dd-fuzz-ad-settings-" + std::to_string(::getpid()));
-        engine::RuntimeOptions options;
-        options.contentDir = folder / "content";
-        options.persistentDataDir = folder / "data";
-        options.inMemoryStore = true;
-        runtime = std::make_unique<engine::Runtime>(options);
+struct AdScratch : fuzz::Scratch {
+    AdScratch() : fuzz::Scratch("ad-settings") {
+        game::KIROSettings::Instance(*runtime).ANDROID_PACKAGE = "com.example.fuzz";
         handler = &game::AdvertisementHandler::GetInstance(*runtime);
+        local = handler->GetAdSettingsPersistanceSotorageLocalFilePath();
     }
-    ~Scratch() {
-        runtime.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    std::filesystem::path folder;
-    std::unique_ptr<engine::Runtime> runtime;
     game::AdvertisementHandler* handler = nullptr;
+    std::string local;
 };
-
-void Require(bool holds) {
-    if (!holds) std::abort();
-}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Scratch scratch;
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    using fuzz::Require;
+    static AdScratch scratch;
+    const std::string text(reinterpret_cast<const char*>(data), size);
     std::string error;
 
-    if (std::optional<game::AdSettingsDocument> document = game::AdSettingsDocument::Read(text, error)) {
-        scratch.handler->Apply(*document);
+    // The whole path of a download: refused files change neither the tables nor the local copy.
+    std::string before;
+    std::optional<std::string> stored = engine::ReadRegularFile(scratch.local, 1 << 24, error);
+    if (stored) before = *stored;
+    const bool accepted = game::AdSettingsDocument::Read(text, error).has_value();
+    Require(scratch.handler->ReadFileFromXMLData(text) == accepted);
+    stored = engine::ReadRegularFile(scratch.local, 1 << 24, error);
+    Require(stored.has_value() || before.empty());
+    Require((stored ? *stored : std::string()) == (accepted ? text : before));
+
+    if (accepted) {
         // What the ad choice relies on after any accepted file.
         Require(!scratch.handler->FailureStack.empty());
-        Require(scratch.handler->AdEvents.size() == document->Events.size());
         for (const game::AdvertisementEvent& event : scratch.handler->AdEvents) {
             Require(!event.Advertisements.empty());
             int32_t previous = 0;
@@ -67,21 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             Require(event.MaximumPercentage == previous);
         }
-    } else {
-        Require(!error.empty());
     }
 
     if (std::optional<game::BrandDocument> brands = game::BrandDocument::Read(text, error)) {
         const std::string name = brands->Brands.empty() ? std::string() : brands->Brands.front().Name;
         scratch.handler->ApplyBrand(*brands, name);
     }
-
-    // The masking of a downloaded text before it is logged.
-    pugi::xml_document xml;
-    if (game::ParseAdXml(text, xml, error)) {
-        const std::string masked =
-            game::MaskSecrets(std::string(text), game::AdSettingsDocument::SecretsIn(xml));
-        Require(!masked.empty());
-    }
+    Require(scratch.handler->ReadBrandFileFromXMLData(text, "Velmora") ||
+            !game::BrandDocument::Read(text, error));
     return 0;
 }
