@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <string_view>
 
 #include "game/shell/KIROGameplaySettings.h"
 #include "tests/game/shell/ShellFixture.h"
@@ -134,4 +136,37 @@ TEST_F(GameplaySettingsTest, PurchaseRuleAndRecordingOfAProduct) {
     p.PurchasedCount = 0;
     p.RefreshPurchasedCount();
     EXPECT_EQ(p.PurchasedCount, 3);
+}
+
+// Values a frame loop or a menu cannot work with are clamped, each with a warning naming it.
+TEST_F(GameplaySettingsTest, ValuesOutOfRangeAreClampedWithAWarning) {
+    struct Case {
+        const char* field;
+        const char* value;
+        double expected;
+    };
+    // field, value in the asset, value used
+    const Case cases[] = {
+        {"TargetFrameRate", "2147483647", 240},
+        {"TargetFrameRate", "1", 10},
+        {"TargetFrameRate", "-1", -1},  // the platform's default: kept, no warning
+        {"TotalLevels", "-3", 1},
+        {"TotalLevels", "0", 1},
+        {"TotalLevels", "2000000000", 1000},
+        {"HoursToCheckBeforeNextReward", "-24", 0},
+        {"HoursToCheckBeforeNextReward", "1e30", 24 * 366},
+        {"HoursToCheckBeforeNextReward", "12.5", 12.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.value);
+        UseResource(std::string(R"({"type": "KIROGameplaySettings", ")") + c.field + "\": " + c.value + "}");
+        const KIROGameplaySettings& s = KIROGameplaySettings::Instance();
+        const double used = std::string_view(c.field) == "TargetFrameRate" ? s.TargetFrameRate
+                            : std::string_view(c.field) == "TotalLevels"   ? s.TotalLevels
+                                                                           : s.HoursToCheckBeforeNextReward;
+        EXPECT_DOUBLE_EQ(used, c.expected);
+        const bool clamped = std::to_string(static_cast<long long>(c.expected)) != c.value && c.expected != 12.5;
+        EXPECT_EQ(Logged().ContainsFragment(std::string("GameplaySettings.") + c.field, engine::LogLevel::Warning),
+                  clamped);
+    }
 }

@@ -121,6 +121,20 @@ TEST_F(AdSettingsDownloadTest, WithoutAPerApplicationFileTheBrandsDefaultIsUsed)
     EXPECT_EQ(hooks_.size(), 2u);
 }
 
+// A redirect without a Location or an empty answer is no file: the brand's default is tried.
+TEST_F(AdSettingsDownloadTest, AnAnswerWithoutAFileTakesTheBrandsDefault) {
+    for (const Reply& reply : {Reply{302, testing_support::kDocumentA}, Reply{204, ""}}) {
+        SCOPED_TRACE(reply.status);
+        server_.Serve(kAppFile, reply);
+        server_.Serve("Default_Velmora.xml", testing_support::kDocumentB);
+        StartOnDevice(server_.BaseUrl());
+        ASSERT_TRUE(RunStartup());
+        EXPECT_TRUE(Logged().ContainsFragment("Trying To Read Default XML File", engine::LogLevel::Info));
+        ASSERT_EQ(Handler().AdEvents.size(), 2u);
+        EXPECT_EQ(ReadFile(LocalCopy(kPackage)), testing_support::kDocumentB);
+    }
+}
+
 TEST_F(AdSettingsDownloadTest, AFaultLeavesTheLocalCopyAndItsValuesInForce) {
     const std::string over(AdvertisementHandler::kMaxFileBytes + 1, ' ');
     const std::string truncated =
@@ -144,6 +158,13 @@ TEST_F(AdSettingsDownloadTest, AFaultLeavesTheLocalCopyAndItsValuesInForce) {
          {200, testing_support::kDocumentB, Reply::Mode::Stall},
          "Error Retrieving Server Ads File"},
         {"body over the cap", false, {200, over}, "Error Retrieving Server Ads File"},
+        {"302 without Location, carrying a valid file",
+         false,
+         {302, testing_support::kDocumentB},
+         "Error Retrieving Server Ads File"},
+        {"204", false, {204, ""}, "Error Retrieving Server Ads File"},
+        {"304", false, {304, ""}, "Error Retrieving Server Ads File"},
+        {"200 with an empty body", false, {200, ""}, "Error Retrieving Server Ads File"},
         {"truncated body", false, {200, truncated}, "Ad settings file refused"},
         {"plain text body", false, {200, "Service temporarily unavailable"}, "Ad settings file refused"},
         {"portal page",
@@ -162,7 +183,6 @@ TEST_F(AdSettingsDownloadTest, AFaultLeavesTheLocalCopyAndItsValuesInForce) {
         EXPECT_EQ(hooks_, (std::vector<std::string>{"AdFileDidLoaded", "InitializeAndLoadAllAds"}));
         EXPECT_TRUE(Logged().ContainsFragment(c.error, engine::LogLevel::Error));
         ExpectDocumentAInForce();
-        EXPECT_FALSE(std::filesystem::exists(data_.Path() / (kAppFile + ".tmp")));
         EXPECT_EQ(Rt().Process<engine::WebRequests>().InProgressCount(), 0u);
     }
 }

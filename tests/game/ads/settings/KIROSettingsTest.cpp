@@ -3,6 +3,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Runtime.h"
 #include "game/ads/settings/AdFacadeState.h"
@@ -57,9 +58,43 @@ TEST_F(KIROSettingsTest, AFieldOfTheWrongKindKeepsItsDefaultAndTheRestIsRead) {
     EXPECT_TRUE(log.ContainsFragment("KIRO Ids.Brand.FB_URL is not a string", engine::LogLevel::Warning));
 }
 
-TEST_F(KIROSettingsTest, AResourceOfAnotherTypeIsNotTaken) {
-    StartWithAsset(R"({"type": "KIROGameplaySettings", "NAME": "Other"})");
-    EXPECT_EQ(KIROSettings::getNAME(), "NAME");
+// A resource that cannot be used leaves every field at its placeholder, and says so once, naming
+// the resource: the placeholder package name is then "not set" and names no file.
+TEST_F(KIROSettingsTest, AResourceThatCannotBeUsedWarnsOnceNamingIt) {
+    struct Case {
+        const char* what;
+        const char* json;  // "" : no resource
+    };
+    const Case cases[] = {
+        {"missing -> warning", ""},
+        {"another type -> warning", R"({"type": "KIROGameplaySettings", "NAME": "Other"})"},
+        {"an array -> warning", R"([{"type": "KIROSettings", "ANDROID_PACKAGE": "com.x"}])"},
+        {"no type -> warning", R"({"ANDROID_PACKAGE": "com.x"})"},
+        {"the placeholder package name -> warning", R"({"type": "KIROSettings", "ANDROID_PACKAGE": "ANDROID_PACKAGE"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(content_ / "assets/resources/KIRO Ids.json");
+        StartWithAsset(c.json);
+        EXPECT_EQ(KIROSettings::getNAME(), "NAME");
+        EXPECT_FALSE(KIROSettings::IsSet("ANDROID_PACKAGE", KIROSettings::getANDROID_PACKAGE()));
+        const auto& entries = runtime_->CaptureLog().Entries();
+        ASSERT_EQ(entries.size(), 1u) << entries.front().message;
+        EXPECT_EQ(entries[0].level, engine::LogLevel::Warning);
+        EXPECT_NE(entries[0].message.find("KIRO Ids"), std::string::npos) << entries[0].message;
+    }
+}
+
+TEST_F(KIROSettingsTest, AnAdDelayOutOfRangeIsClampedWithAWarning) {
+    const std::pair<const char*, float> cases[] = {{"-5", 0.0f}, {"1e9", 3600.0f}, {"30", 30.0f}};
+    for (const auto& [value, expected] : cases) {
+        SCOPED_TRACE(value);
+        StartWithAsset(std::string(R"({"type": "KIROSettings", "ANDROID_PACKAGE": "com.x", "AD_SHOW_DELAY": )") +
+                       value + "}");
+        EXPECT_EQ(KIROSettings::getAD_SHOW_DELAY(), expected);
+        EXPECT_EQ(runtime_->CaptureLog().ContainsFragment("AD_SHOW_DELAY", engine::LogLevel::Warning),
+                  expected != 30.0f);
+    }
 }
 
 TEST_F(KIROSettingsTest, WritersActOnTheSingleInstanceWhateverTheyAreCalledOn) {
