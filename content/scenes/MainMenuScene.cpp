@@ -27,6 +27,7 @@ engine::Template QuitDialogue() {
         parts::Button(root, "NoButton", "No", [handler] {
             if (handler) handler->ExitGameplayNoPressed();
         });
+        parts::ClickOnEveryButton(root, parts::SharedClickSound(root.GetScene()));
     });
 }
 

@@ -59,7 +59,9 @@ void SelectionSceneButtons::Start() {
     const int buttons = static_cast<int>(LevelButtons.size());
     if (buttons != TotalLevels)
         GetLog().Warning("Level selection has " + std::to_string(buttons) + " level buttons for " +
-                         std::to_string(TotalLevels) + " levels; the rest stay locked");
+                         std::to_string(TotalLevels) + " levels; " +
+                         (buttons > TotalLevels ? "the extra ones stay locked"
+                                                : "the levels without one cannot be picked"));
 
     // A button past the last level has no level to start, so it stays locked too.
     for (int j = 0; j < buttons; ++j) {

@@ -328,6 +328,15 @@ TEST_F(UiSoundTest, TheMenusPlayTheirMusicAndClickThroughTheMixer) {
     ASSERT_TRUE(click->ButtonAudioSource);
     EXPECT_EQ(click->ButtonAudioSource->OutputAudioMixerGroup(),
               KIROUtility::GetDefaultAudioMixerGroupEffects(Rt()));
+    // The quit dialogue's buttons too, though the dialogue is made only when it opens.
+    Click("ExitButton");
+    RunFrames(1);
+    click->ButtonAudioSource->Stop();
+    Click("NoButton");
+    EXPECT_TRUE(click->ButtonAudioSource->IsPlaying());
+    RunFrames(1);
+    click->ButtonAudioSource->Stop();
+
     Click("StartButton");
     EXPECT_TRUE(click->ButtonAudioSource->IsPlaying());
     RunFrames(1);
