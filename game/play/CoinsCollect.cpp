@@ -1,6 +1,7 @@
 #include "game/play/CoinsCollect.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "game/play/PlayerTag.h"

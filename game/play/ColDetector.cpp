@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collision.h"
+#include "engine/platform/PlatformServices.h"
 #include "game/play/GameplayController.h"
 #include "game/play/PlayerTag.h"
 

@@ -1,12 +1,13 @@
 #include "game/play/GameplayController.h"
 
-#include <random>
 #include <string>
 
 #include "engine/core/GameClock.h"
+#include "engine/core/GameRandom.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,11 +25,6 @@ namespace {
 
 constexpr const char* kObjectiveKey = "DisplayObjective";
 constexpr const char* kColDetectedKey = "LevelComplete";
-
-// The complete screen's star draw. Kept for the process so one seed covers a whole run.
-struct StarDraw {
-    std::mt19937 random{std::random_device{}()};
-};
 
 // An index into a list of `count`, or 0 with a warning when the stored one does not fit.
 int CheckedIndex(engine::Log& log, const char* key, int index, size_t count) {
@@ -144,8 +140,8 @@ void GameplayController::LevelComplete() {
     if (CashReward) CashReward->SetText(std::to_string(reward));
     AddToStoredBalance(store, "TotalCoins", reward);
 
-    std::uniform_int_distribution<int> draw(1, 3);
-    const int stars = draw(GetRuntime().Process<StarDraw>().random);
+    // The game's one random source, so a seeded run shows the same stars.
+    const int stars = GetRuntime().Process<engine::GameRandom>().Range(1, 4);
     for (size_t i = 0; i < LevelCompleteStars.size(); ++i)
         SetActive(LevelCompleteStars[i], static_cast<int>(i) < stars);
 
