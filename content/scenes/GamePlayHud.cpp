@@ -338,8 +338,8 @@ Hud BuildHud(engine::Scene& scene, const LevelRecord* level, int levelNumber,
     for (int i = 0; i < 3; ++i) {
         const float x = -110.0f + 110.0f * static_cast<float>(i);
         const float y = i == 1 ? -125.0f : -135.0f;
-        LabelAt(*card, "StarSlot" + std::to_string(i), "\u2605", 90, {0.5f, 1}, {x, y}, {110, 100}, engine::TextAnchor::MiddleCenter, {1, 1, 1, 0.18f});
-        hud.stars.push_back(&LabelAt(*card, "Star" + std::to_string(i), "\u2605", 90, {0.5f, 1}, {x, y}, {110, 100}, engine::TextAnchor::MiddleCenter, kGold).GetObject());
+        LabelAt(*card, "StarSlot" + std::to_string(i), "\u2605", 84, {0.5f, 1}, {x, y}, {120, 124}, engine::TextAnchor::MiddleCenter, {1, 1, 1, 0.18f});
+        hud.stars.push_back(&LabelAt(*card, "Star" + std::to_string(i), "\u2605", 84, {0.5f, 1}, {x, y}, {120, 124}, engine::TextAnchor::MiddleCenter, kGold).GetObject());
     }
     const char* rows[3] = {"CASH REWARD", "DAMAGE BONUS", "DAMAGE"};
     const char* valueNames[3] = {"CashRewardText", "BonusText", "DamageText"};
