@@ -7,6 +7,7 @@
 #include "game/shell/KIROApplication.h"
 #include "game/shell/ShellTypes.h"
 #include "game/ui/effects/UiEffectsTypes.h"
+#include "game/play/PlayTypes.h"
 #include "game/ui/sound/UiSoundTypes.h"
 #include "game/vehicles/VehicleTypes.h"
 #include "game/world/WorldTypes.h"
@@ -21,6 +22,7 @@ void RegisterContent(engine::Runtime& runtime) {
     game::RegisterAdsMediationTypes(runtime.Types());
     game::RegisterWorldTypes(runtime.Types());
     game::RegisterVehicleTypes(runtime.Types());
+    game::RegisterPlayTypes(runtime.Types());
 
     engine::SceneManager& scenes = runtime.Scenes();
     scenes.Register(kStartSceneName, BuildStartScene);

@@ -10,6 +10,7 @@
 
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
+#include "engine/platform/PlatformServices.h"
 #include "content/Content.h"
 #include "engine/render/PngCodec.h"
 #include "engine/input/Input.h"

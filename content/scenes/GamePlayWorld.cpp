@@ -1,0 +1,450 @@
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "content/scenes/GamePlayParts.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/play/ColDetector.h"
+#include "game/play/PerfectParking.h"
+#include "game/play/TriggerLock.h"
+
+namespace content::gameplay {
+
+namespace {
+
+using engine::Color;
+using engine::PrimitiveType;
+using engine::Quaternion;
+using engine::SceneObject;
+using engine::Vector3;
+
+// Materials of one scene build, by colour, so a yard of cones shares one.
+struct PaintBox {
+    std::map<std::tuple<float, float, float, float, float>, std::shared_ptr<engine::Material>> byColour;
+};
+
+uint32_t Hash(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
+// Grey or green speckle that tiles: fine grain over soft blotches.
+std::shared_ptr<engine::ImageTexture> Speckle(const std::string& name, const Color& base, float grain,
+                                              float blotch, uint32_t seed) {
+    constexpr int kSize = 128;
+    std::vector<uint8_t> pixels(kSize * kSize * 4);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            float n = static_cast<float>(Hash(static_cast<uint32_t>(y * kSize + x) + seed) & 0xffff) / 65535.0f;
+            // Blotches from a coarse grid, wrapping at the edges so the tile repeats cleanly.
+            int cx = (x / 16) % (kSize / 16), cy = (y / 16) % (kSize / 16);
+            float b = static_cast<float>(Hash(static_cast<uint32_t>(cy * 97 + cx) + seed * 3) & 0xff) / 255.0f;
+            float k = 1.0f + (n - 0.5f) * grain + (b - 0.5f) * blotch;
+            uint8_t* p = &pixels[static_cast<size_t>((y * kSize + x) * 4)];
+            p[0] = static_cast<uint8_t>(std::clamp(base.r * k, 0.0f, 1.0f) * 255.0f);
+            p[1] = static_cast<uint8_t>(std::clamp(base.g * k, 0.0f, 1.0f) * 255.0f);
+            p[2] = static_cast<uint8_t>(std::clamp(base.b * k, 0.0f, 1.0f) * 255.0f);
+            p[3] = 255;
+        }
+    return std::make_shared<engine::ImageTexture>(engine::Texture2D(name, kSize, kSize, std::move(pixels)));
+}
+
+std::shared_ptr<engine::Material> Textured(const std::shared_ptr<engine::ImageTexture>& texture, float tiles) {
+    auto m = std::make_shared<engine::Material>("Standard");
+    m->SetMainTexture(texture);
+    m->SetTextureScale("_MainTex", {tiles, tiles});
+    m->SetFloat("_Glossiness", 0.1f);
+    return m;
+}
+
+// A solid box: visible, with a box collider of its size.
+SceneObject* Solid(SceneObject& parent, const std::string& name, const Vector3& position, const Vector3& size,
+                   const std::shared_ptr<engine::Material>& material, const Quaternion& rotation = Quaternion::Identity()) {
+    SceneObject* o = Piece(parent, PrimitiveType::Cube, name, position, size, material, rotation);
+    o->AddComponent<engine::BoxCollider>();
+    return o;
+}
+
+// A tapered round shape along Y from radius r0 at y0 to r1 at y1, open at both ends.
+std::shared_ptr<engine::Mesh> Frustum(float r0, float r1, float y0, float y1, int segments = 16) {
+    auto mesh = std::make_shared<engine::Mesh>("Frustum");
+    std::vector<Vector3> v;
+    std::vector<Vector3> n;
+    std::vector<uint32_t> t;
+    float slope = (r0 - r1) / (y1 - y0);
+    for (int i = 0; i <= segments; ++i) {
+        float a = 2.0f * engine::Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
+        float c = std::cos(a), s = std::sin(a);
+        v.push_back({r0 * c, y0, r0 * s});
+        v.push_back({r1 * c, y1, r1 * s});
+        Vector3 normal = Vector3(c, slope, s).Normalized();
+        n.push_back(normal);
+        n.push_back(normal);
+    }
+    for (int i = 0; i < segments; ++i) {
+        uint32_t b0 = static_cast<uint32_t>(2 * i), t0 = b0 + 1, b1 = b0 + 2, t1 = b0 + 3;
+        t.insert(t.end(), {b0, t0, t1, b0, t1, b1});
+    }
+    mesh->SetVertices(std::move(v));
+    mesh->SetNormals(std::move(n));
+    mesh->SetTriangles(std::move(t));
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+SceneObject* MeshPiece(SceneObject& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
+                       const std::shared_ptr<engine::Material>& material, const Vector3& position) {
+    SceneObject* o = parent.GetScene().CreateObject(name, &parent.GetTransform());
+    o->GetTransform().SetLocalPosition(position);
+    o->AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
+    o->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    return o;
+}
+
+// ---- Props, one function per kind --------------------------------------------------------------
+
+using PropBuilder = std::function<void(SceneObject& root, const LevelProp& prop, const std::string& name, const Hud& hud)>;
+
+void Chargeable(SceneObject& o) {
+    o.AddComponent<game::ColDetector>();
+}
+
+SceneObject* PropRoot(SceneObject& root, const LevelProp& prop, const std::string& name) {
+    SceneObject* o = root.GetScene().CreateObject(name, &root.GetTransform());
+    o->GetTransform().SetPositionAndRotation(prop.Position, Heading(prop.Heading));
+    return o;
+}
+
+void Wall(SceneObject& root, const LevelProp& prop, const std::string& name, const Hud&) {
+    engine::Scene& scene = root.GetScene();
+    SceneObject* o = PropRoot(root, prop, name);
+    o->SetTag("Wall");
+    Vector3 size = prop.Size;
+    o->AddComponent<engine::BoxCollider>()->SetSize(size);
+    o->GetComponent<engine::BoxCollider>()->SetCenter({0.0f, size.y * 0.5f, 0.0f});
+    Piece(*o, PrimitiveType::Cube, "Body", {0.0f, size.y * 0.5f, 0.0f}, size, Paint(scene, {0.72f, 0.70f, 0.66f, 1.0f}));
+    // A yellow-and-black kerb band along the foot reads as a depot wall from the driver's seat.
+    Piece(*o, PrimitiveType::Cube, "Band", {0.0f, 0.15f, 0.0f}, {size.x + 0.02f, 0.3f, size.z + 0.02f},
+          Paint(scene, {0.95f, 0.78f, 0.1f, 1.0f}));
+    Chargeable(*o);
+}
+
+void Barrier(SceneObject& root, const LevelProp& prop, const std::string& name, const Hud&) {
+    engine::Scene& scene = root.GetScene();
+    SceneObject* o = PropRoot(root, prop, name);
+    o->SetTag("Barrier");
+    const float length = prop.Size.x > 0.5f ? prop.Size.x : 2.0f;
+    auto* box = o->AddComponent<engine::BoxCollider>();
+    box->SetSize({length, 1.0f, 0.4f});
+    box->SetCenter({0.0f, 0.5f, 0.0f});
+    auto red = Paint(scene, {0.85f, 0.12f, 0.1f, 1.0f}), white = Paint(scene, {0.95f, 0.95f, 0.95f, 1.0f});
+    // Striped board on two feet.
+    int stripes = std::max(2, static_cast<int>(length / 0.5f));
+    float w = length / static_cast<float>(stripes);
+    for (int i = 0; i < stripes; ++i)
+        Piece(*o, PrimitiveType::Cube, "Stripe", {-length * 0.5f + w * (static_cast<float>(i) + 0.5f), 0.75f, 0.0f},
+              {w, 0.35f, 0.12f}, i % 2 ? white : red);
+    auto grey = Paint(scene, {0.3f, 0.3f, 0.32f, 1.0f});
+    for (float side : {-0.4f, 0.4f}) {
+        Piece(*o, PrimitiveType::Cube, "Leg", {side * length, 0.3f, 0.0f}, {0.08f, 0.6f, 0.08f}, grey);
+        Piece(*o, PrimitiveType::Cube, "Foot", {side * length, 0.05f, 0.0f}, {0.15f, 0.1f, 0.6f}, grey);
+    }
+    Chargeable(*o);
+}
+
+void Cone(SceneObject& root, const LevelProp& prop, const std::string& name, const Hud&) {
+    engine::Scene& scene = root.GetScene();
+    SceneObject* o = PropRoot(root, prop, name);
+    o->SetTag("Cone");
+    auto* box = o->AddComponent<engine::BoxCollider>();
+    box->SetSize({0.45f, 0.75f, 0.45f});
+    box->SetCenter({0.0f, 0.375f, 0.0f});
+    auto orange = Paint(scene, {1.0f, 0.42f, 0.05f, 1.0f}, 0.5f);
+    auto white = Paint(scene, {0.97f, 0.97f, 0.97f, 1.0f}, 0.6f);
+    Piece(*o, PrimitiveType::Cube, "Base", {0.0f, 0.025f, 0.0f}, {0.5f, 0.05f, 0.5f}, Paint(scene, {0.12f, 0.12f, 0.12f, 1.0f}));
+    MeshPiece(*o, "Lower", Frustum(0.22f, 0.16f, 0.05f, 0.32f), orange, Vector3::Zero());
+    MeshPiece(*o, "Stripe", Frustum(0.16f, 0.12f, 0.32f, 0.48f), white, Vector3::Zero());
+    MeshPiece(*o, "Upper", Frustum(0.12f, 0.03f, 0.48f, 0.75f), orange, Vector3::Zero());
+    Chargeable(*o);
+}
+
+void ParkedVan(SceneObject& root, const LevelProp& prop, const std::string& name, const Hud&) {
+    SceneObject* o = PropRoot(root, prop, name);
+    o->SetTag("ParkedVan");
+    vehicle::ChassisSpec chassis;
+    chassis.bodySize = {1.95f, 1.0f, 4.9f};
+    chassis.track = 1.7f;
+    chassis.wheelBase = 3.1f;
+    // The chassis centre stands this high over the ground, as a driven van's does.
+    const float ride = chassis.wheelDrop + chassis.wheelRadius + chassis.suspensionDistance * 0.5f;
+    SceneObject* body = o->GetScene().CreateObject("Van", &o->GetTransform());
+    body->GetTransform().SetLocalPosition({0.0f, ride, 0.0f});
+    auto* box = o->AddComponent<engine::BoxCollider>();
+    box->SetSize({2.0f, 2.3f, 5.0f});
+    box->SetCenter({0.0f, 1.15f, 0.0f});
+    static const Color kPaints[] = {{0.85f, 0.85f, 0.88f, 1.0f}, {0.2f, 0.35f, 0.6f, 1.0f}, {0.55f, 0.12f, 0.1f, 1.0f}};
+    const Color paint = kPaints[static_cast<size_t>(std::abs(static_cast<int>(prop.Position.x * 7 + prop.Position.z * 3))) % 3];
+    BuildBodyModel(*body, VehicleBody::Van, chassis, paint, {0.15f, 0.15f, 0.17f, 1.0f}, true);
+    Chargeable(*o);
+}
+
+void Ramp(SceneObject& root, const LevelProp& prop, const std::string& name, const Hud&) {
+    engine::Scene& scene = root.GetScene();
+    SceneObject* o = PropRoot(root, prop, name);
+    o->SetTag("Ramp");
+    // Size: width, rise, length along the heading. A tilted slab whose top surface runs from the
+    // ground at the near end to `rise` at the far end.
+    const float width = prop.Size.x, rise = prop.Size.y, length = prop.Size.z;
+    const float angle = std::atan2(rise, length) * engine::Mathf::Rad2Deg;
+    const float slab = std::sqrt(rise * rise + length * length);
+    const float thick = 0.4f;
+    SceneObject* deck = Solid(*o, "Deck", {0.0f, rise * 0.5f - thick * 0.5f / std::cos(angle * engine::Mathf::Deg2Rad), length * 0.5f},
+                              {width, thick, slab}, Paint(scene, {0.45f, 0.45f, 0.47f, 1.0f}),
+                              Quaternion::AngleAxis(-angle, Vector3::Right()));
+    deck->SetTag("Ground");
+    auto yellow = Paint(scene, {0.95f, 0.78f, 0.1f, 1.0f});
+    for (float side : {-0.5f, 0.5f})
+        Piece(*o, PrimitiveType::Cube, "Edge", {side * (width - 0.15f), rise * 0.5f + 0.02f, length * 0.5f},
+              {0.15f, 0.06f, slab}, yellow, Quaternion::AngleAxis(-angle, Vector3::Right()));
+}
+
+void Platform(SceneObject& root, const LevelProp& prop, const std::string& name, const Hud&) {
+    engine::Scene& scene = root.GetScene();
+    SceneObject* o = PropRoot(root, prop, name);
+    o->SetTag("Ground");
+    const Vector3 size = prop.Size;
+    SceneObject* deck = Solid(*o, "Deck", {0.0f, size.y * 0.5f, 0.0f}, size, Paint(scene, {0.42f, 0.42f, 0.44f, 1.0f}));
+    deck->SetTag("Ground");
+    auto yellow = Paint(scene, {0.95f, 0.78f, 0.1f, 1.0f});
+    Piece(*o, PrimitiveType::Cube, "Lip", {0.0f, size.y + 0.01f, 0.0f}, {size.x, 0.02f, size.z}, Paint(scene, {0.36f, 0.36f, 0.38f, 1.0f}));
+    for (float side : {-0.5f, 0.5f})
+        Piece(*o, PrimitiveType::Cube, "Edge", {side * (size.x - 0.15f), size.y + 0.03f, 0.0f}, {0.15f, 0.04f, size.z}, yellow);
+}
+
+void Gate(SceneObject& root, const LevelProp& prop, const std::string& name, const Hud& hud) {
+    engine::Scene& scene = root.GetScene();
+    SceneObject* o = PropRoot(root, prop, name);
+    o->SetTag("Gate");
+    const float width = prop.Size.x > 1.0f ? prop.Size.x : 6.0f;
+    auto grey = Paint(scene, {0.3f, 0.3f, 0.32f, 1.0f});
+    // Posts stay; the arm goes when the gate is bought.
+    for (float side : {-0.5f, 0.5f}) {
+        Solid(*o, "Post", {side * (width + 0.6f), 0.7f, 0.0f}, {0.5f, 1.4f, 0.5f}, grey);
+        Piece(*o, PrimitiveType::Sphere, "Lamp", {side * (width + 0.6f), 1.55f, 0.0f}, {0.3f, 0.3f, 0.3f},
+              Paint(scene, {1.0f, 0.6f, 0.1f, 1.0f}, 0.8f));
+    }
+    SceneObject* arm = scene.CreateObject("GateArm", &o->GetTransform());
+    auto* armBox = arm->AddComponent<engine::BoxCollider>();
+    armBox->SetSize({width, 1.2f, 0.3f});
+    armBox->SetCenter({0.0f, 0.6f, 0.0f});
+    auto red = Paint(scene, {0.85f, 0.12f, 0.1f, 1.0f}), white = Paint(scene, {0.95f, 0.95f, 0.95f, 1.0f});
+    int stripes = 8;
+    for (int i = 0; i < stripes; ++i)
+        Piece(*arm, PrimitiveType::Cube, "Stripe", {-width * 0.5f + width / stripes * (static_cast<float>(i) + 0.5f), 1.0f, 0.0f},
+              {width / stripes, 0.25f, 0.15f}, i % 2 ? white : red);
+    Piece(*arm, PrimitiveType::Cube, "Skirt", {0.0f, 0.45f, 0.0f}, {width, 0.08f, 0.08f}, grey);
+
+    // The paying zone in front of the arm.
+    SceneObject* zone = scene.CreateObject("GateZone", &o->GetTransform());
+    zone->GetTransform().SetLocalPosition({0.0f, 1.0f, -4.0f});
+    auto* trigger = zone->AddComponent<engine::BoxCollider>();
+    trigger->SetSize({width + 2.0f, 2.0f, 6.0f});
+    trigger->SetIsTrigger(true);
+    auto* lock = zone->AddComponent<game::TriggerLock>();
+    lock->price = prop.Price;
+    lock->Name = prop.Name;
+    lock->RemoveWhenUnlocked = {arm};
+    lock->UIParent = hud.lockPanel;
+    lock->LockedUI = hud.lockedPart;
+    lock->NameDisplay = hud.lockName;
+    lock->PriceDisplay = hud.lockPrice;
+    lock->UnlockButton = hud.unlockButton;
+    engine::Ref<game::TriggerLock> lockRef = lock;
+    lock->UnlockEvent.AddListener([lockRef] {
+        if (lockRef) lockRef->TryUnlock();
+    });
+}
+
+void Line(SceneObject& root, const LevelProp& prop, const std::string& name, const Hud&) {
+    SceneObject* o = PropRoot(root, prop, name);
+    Piece(*o, PrimitiveType::Cube, "Paint", {0.0f, 0.012f, 0.0f}, {prop.Size.x, 0.01f, prop.Size.z},
+          Paint(root.GetScene(), {0.95f, 0.95f, 0.92f, 1.0f}, 0.3f));
+}
+
+const std::map<std::string, PropBuilder>& PropBuilders() {
+    static const std::map<std::string, PropBuilder> kBuilders = {
+        {"wall", Wall}, {"barrier", Barrier}, {"cone", Cone},   {"van", ParkedVan},
+        {"ramp", Ramp}, {"platform", Platform}, {"gate", Gate}, {"line", Line},
+    };
+    return kBuilders;
+}
+
+// The painted bay: a yellow box outline with a "P" block at its head, and the trigger that
+// completes the level. The trigger covers the middle of the bay, so a vehicle counts as parked once
+// its body is well inside the lines.
+void Bay(SceneObject& root, const LevelRecord& level) {
+    engine::Scene& scene = root.GetScene();
+    SceneObject* bay = scene.CreateObject("ParkingBay", &root.GetTransform());
+    bay->GetTransform().SetPositionAndRotation(level.BayPosition, Heading(level.BayHeading));
+    bay->SetTag("ParkingBay");
+    const float w = level.BaySize.x, l = level.BaySize.y, line = 0.15f;
+    auto yellow = Paint(scene, {1.0f, 0.82f, 0.1f, 1.0f}, 0.3f);
+    const float y = 0.013f;
+    Piece(*bay, PrimitiveType::Cube, "LineLeft", {-w * 0.5f, y, 0.0f}, {line, 0.01f, l}, yellow);
+    Piece(*bay, PrimitiveType::Cube, "LineRight", {w * 0.5f, y, 0.0f}, {line, 0.01f, l}, yellow);
+    Piece(*bay, PrimitiveType::Cube, "LineHead", {0.0f, y, l * 0.5f}, {w + line, 0.01f, line}, yellow);
+    Piece(*bay, PrimitiveType::Cube, "Fill", {0.0f, 0.008f, 0.0f}, {w, 0.005f, l},
+          Paint(scene, {0.25f, 0.45f, 0.75f, 1.0f}, 0.2f));
+    // A "P" at the head of the bay, drawn in blocks.
+    auto white = Paint(scene, {0.97f, 0.97f, 0.97f, 1.0f}, 0.3f);
+    const float pz = l * 0.5f - 1.0f;
+    Piece(*bay, PrimitiveType::Cube, "P1", {-0.25f, 0.016f, pz - 0.1f}, {0.14f, 0.01f, 0.9f}, white);
+    Piece(*bay, PrimitiveType::Cube, "P2", {0.0f, 0.016f, pz + 0.3f}, {0.5f, 0.01f, 0.12f}, white);
+    Piece(*bay, PrimitiveType::Cube, "P3", {0.0f, 0.016f, pz + 0.0f}, {0.5f, 0.01f, 0.12f}, white);
+    Piece(*bay, PrimitiveType::Cube, "P4", {0.25f, 0.016f, pz + 0.15f}, {0.12f, 0.01f, 0.42f}, white);
+
+    SceneObject* zone = scene.CreateObject("ParkingZone", &bay->GetTransform());
+    zone->GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    auto* trigger = zone->AddComponent<engine::BoxCollider>();
+    trigger->SetSize({std::max(0.3f, w - 2.2f), 2.0f, std::max(0.5f, l - 4.6f)});
+    trigger->SetIsTrigger(true);
+    zone->AddComponent<game::PerfectParking>();
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Material> Paint(engine::Scene& scene, const Color& color, float gloss) {
+    PaintBox& box = scene.GetRuntime().Process<PaintBox>();
+    auto key = std::make_tuple(color.r, color.g, color.b, color.a, gloss);
+    auto it = box.byColour.find(key);
+    if (it != box.byColour.end()) return it->second;
+    auto m = std::make_shared<engine::Material>("Standard");
+    m->SetColor(color);
+    m->SetFloat("_Glossiness", gloss);
+    box.byColour.emplace(key, m);
+    return m;
+}
+
+Quaternion Heading(float degrees) {
+    return Quaternion::AngleAxis(degrees, Vector3::Up());
+}
+
+SceneObject* Piece(SceneObject& parent, PrimitiveType type, const std::string& name, const Vector3& position,
+                   const Vector3& scale, const std::shared_ptr<engine::Material>& material, const Quaternion& rotation) {
+    SceneObject* o = engine::Primitives::Create(parent.GetScene(), type, name, &parent.GetTransform());
+    o->GetTransform().SetLocalPosition(position);
+    o->GetTransform().SetLocalRotation(rotation);
+    o->GetTransform().SetLocalScale(scale);
+    o->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    return o;
+}
+
+void BuildYard(engine::Scene& scene) {
+    engine::RenderSettings& settings = engine::RenderSettings::Of(scene);
+    auto sky = std::make_shared<engine::Material>("Skybox/Procedural");
+    sky->SetColor("_SkyTint", Color(0.42f, 0.58f, 0.85f));
+    sky->SetFloat("_Exposure", 1.25f);
+    sky->SetColor("_GroundColor", Color(0.40f, 0.46f, 0.34f));
+    settings.SetSkybox(sky);
+    settings.SetAmbientLight(Color(0.42f, 0.45f, 0.52f));
+
+    SceneObject* sun = scene.CreateObject("Directional Light");
+    sun->GetTransform().SetEulerAngles({48.0f, -35.0f, 0.0f});
+    auto* light = sun->AddComponent<engine::Light>();
+    light->SetColor(Color(1.0f, 0.96f, 0.88f));
+
+    SceneObject* yard = scene.CreateObject("Yard");
+    // Asphalt in 60 m tiles (wheel rays lose precision far from the middle of one huge box).
+    auto asphalt = Textured(Speckle("Asphalt", {0.33f, 0.34f, 0.36f, 1.0f}, 0.25f, 0.12f, 11), 12.0f);
+    for (int ix = -1; ix <= 1; ++ix)
+        for (int iz = 0; iz < 3; ++iz) {
+            SceneObject* tile = Solid(*yard, "Asphalt", {60.0f * static_cast<float>(ix), -0.5f, -20.0f + 60.0f * static_cast<float>(iz) + 30.0f},
+                                      {60.0f, 1.0f, 60.0f}, asphalt);
+            tile->SetTag("Ground");
+        }
+    // Grass all round, past the fence.
+    auto grass = Textured(Speckle("Grass", {0.30f, 0.52f, 0.24f, 1.0f}, 0.35f, 0.25f, 29), 40.0f);
+    Piece(*yard, PrimitiveType::Plane, "Grass", {0.0f, -0.05f, 70.0f}, {60.0f, 1.0f, 60.0f}, grass);
+
+    // The fence: low concrete walls round the asphalt, free to touch.
+    auto concrete = Paint(scene, {0.66f, 0.64f, 0.6f, 1.0f});
+    for (auto [name, position, size] : {
+             std::tuple{"FenceBack", Vector3(0.0f, 0.6f, -20.5f), Vector3(181.0f, 1.2f, 1.0f)},
+             std::tuple{"FenceFront", Vector3(0.0f, 0.6f, 160.5f), Vector3(181.0f, 1.2f, 1.0f)},
+             std::tuple{"FenceLeft", Vector3(-90.5f, 0.6f, 70.0f), Vector3(1.0f, 1.2f, 181.0f)},
+             std::tuple{"FenceRight", Vector3(90.5f, 0.6f, 70.0f), Vector3(1.0f, 1.2f, 181.0f)},
+         })
+        Solid(*yard, name, position, size, concrete)->SetTag("Wall");
+
+    // The depot: sheds and stacked containers beyond the fence, so every level has a skyline.
+    auto roof = Paint(scene, {0.28f, 0.3f, 0.34f, 1.0f});
+    auto shed = Paint(scene, {0.82f, 0.5f, 0.2f, 1.0f});
+    auto door = Paint(scene, {0.55f, 0.57f, 0.6f, 1.0f});
+    for (int i = 0; i < 3; ++i) {
+        float x = -50.0f + 50.0f * static_cast<float>(i);
+        Piece(*yard, PrimitiveType::Cube, "Shed", {x, 5.0f, 180.0f}, {36.0f, 10.0f, 24.0f}, shed);
+        Piece(*yard, PrimitiveType::Cube, "ShedRoof", {x, 10.4f, 180.0f}, {37.0f, 0.8f, 25.0f}, roof);
+        for (int d = -1; d <= 1; ++d)
+            Piece(*yard, PrimitiveType::Cube, "ShedDoor", {x + 10.0f * static_cast<float>(d), 3.0f, 167.9f}, {7.0f, 6.0f, 0.2f}, door);
+    }
+    static const Color kBoxes[] = {{0.15f, 0.35f, 0.65f, 1.0f}, {0.7f, 0.15f, 0.12f, 1.0f},
+                                   {0.2f, 0.55f, 0.3f, 1.0f},   {0.9f, 0.7f, 0.15f, 1.0f}};
+    int k = 0;
+    for (float side : {-1.0f, 1.0f})
+        for (int row = 0; row < 6; ++row)
+            for (int level = 0; level < 2; ++level, ++k) {
+                Vector3 at(side * 100.0f, 1.3f + 2.6f * static_cast<float>(level), -5.0f + 28.0f * static_cast<float>(row));
+                Piece(*yard, PrimitiveType::Cube, "Container", at, {2.5f, 2.6f, 12.0f}, Paint(scene, kBoxes[(k * 7) % 4]));
+            }
+    for (int i = 0; i < 8; ++i) {
+        float x = -80.0f + 22.0f * static_cast<float>(i);
+        Piece(*yard, PrimitiveType::Cylinder, "LampPost", {x, 3.0f, -24.0f}, {0.2f, 3.0f, 0.2f}, roof);
+        Piece(*yard, PrimitiveType::Sphere, "Tree", {x + 8.0f, 3.5f, -30.0f}, {5.0f, 5.0f, 5.0f},
+              Paint(scene, {0.2f, 0.45f, 0.2f, 1.0f}));
+    }
+}
+
+engine::SceneObject* BuildLevel(engine::Scene& scene, const LevelRecord& level, int index, SceneObject*& start,
+                                const Hud& hud) {
+    SceneObject* root = scene.CreateObject("Level" + std::to_string(index + 1));
+    start = scene.CreateObject("StartPoint", &root->GetTransform());
+    // A little above the asphalt: the vehicle settles onto its wheels.
+    start->GetTransform().SetPositionAndRotation(level.StartPosition + Vector3(0.0f, 1.0f, 0.0f), Heading(level.StartHeading));
+    Bay(*root, level);
+    const auto& builders = PropBuilders();
+    for (size_t i = 0; i < level.Props.size(); ++i) {
+        const LevelProp& prop = level.Props[i];
+        auto it = builders.find(prop.Kind);
+        if (it == builders.end()) {
+            scene.GetRuntime().GetLog().Warning("Level " + std::to_string(index + 1) + " prop " + std::to_string(i) +
+                                                ": unknown kind '" + prop.Kind + "'; skipped");
+            continue;
+        }
+        it->second(*root, prop, prop.Kind + std::to_string(i), hud);
+    }
+    return root;
+}
+
+}  // namespace content::gameplay

@@ -1,0 +1,72 @@
+#include "game/play/PlayTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/play/ColDetector.h"
+#include "game/play/CoinsCollect.h"
+#include "game/play/DamageManager.h"
+#include "game/play/DestinationPoint.h"
+#include "game/play/ForceField.h"
+#include "game/play/FuelConsumption.h"
+#include "game/play/GameplayController.h"
+#include "game/play/GameplayScreensHandler.h"
+#include "game/play/PerfectParking.h"
+#include "game/play/RefreshLevelNoOnStart.h"
+#include "game/play/Timer.h"
+#include "game/play/TriggerLock.h"
+
+namespace game {
+
+void RegisterPlayTypes(engine::TypeRegistry& registry) {
+    using C = GameplayController;
+    registry.Register<C>("GameplayController")
+        .Message("TimesUp", &C::TimesUp)
+        .Message("DisplayObjective", &C::DisplayObjective)
+        .Message("Ok_Objective", &C::Ok_Objective)
+        .Message("ColDetection", &C::ColDetection)
+        .Message("ColDetected", &C::ColDetected)
+        .Message("LevelComplete", &C::LevelComplete)
+        .Message("LevelFailed", &C::LevelFailed)
+        .Message("GameFailed", &C::GameFailed)
+        .Message("ForceFieldOn", &C::ForceFieldOn)
+        .Message("ForceFieldOff", &C::ForceFieldOff)
+        .Message("VehicleSelectionPressed", &C::VehicleSelectionPressed)
+        .Message("BackFromVehicleSelection", &C::BackFromVehicleSelection)
+        .Message("ResetCarPosition", &C::ResetCarPosition)
+        .Message("ResetCarToOriginalPosition", &C::ResetCarToOriginalPosition)
+        .Message("NextButtonPressed", &C::NextButtonPressed)
+        .Message("PauseButtonPressed", &C::PauseButtonPressed)
+        .Message("ResumeButtonPressed", &C::ResumeButtonPressed)
+        .Message("RestartButtonPressed", &C::RestartButtonPressed)
+        .Message("HomeButtonPressed", &C::HomeButtonPressed);
+    using H = GameplayScreensHandler;
+    registry.Register<H>("GameplayScreensHandler")
+        .Message("PauseButtonPressed", &H::PauseButtonPressed)
+        .Message("ResumeButtonPressed", &H::ResumeButtonPressed)
+        .Message("RestartButtonPressed", &H::RestartButtonPressed)
+        .Message("HomeButtonPressed", &H::HomeButtonPressed)
+        .Message("NextLevelButtonPressed", &H::NextLevelButtonPressed)
+        .Message("LevelDidCompletedNonStatic", &H::LevelDidCompletedNonStatic)
+        .Message("LevelDidFailedNonStatic", &H::LevelDidFailedNonStatic)
+        .Message("GiftDidGivenNonStatic", &H::GiftDidGivenNonStatic);
+    registry.Register<Timer>("Timer")
+        .ExecutionOrder(Timer::kExecutionOrder)
+        .Message("StopTimer", &Timer::StopTimer)
+        .Message("PauseTimer", &Timer::PauseTimer)
+        .Message("ResumeTimer", &Timer::ResumeTimer)
+        .Message("ResetTimer", &Timer::ResetTimer);
+    registry.Register<DamageManager>("DamageManager").Message("increaseDamageScore", &DamageManager::increaseDamageScore);
+    registry.Register<ForceField>("ForceField");
+    registry.Register<ColDetector>("ColDetector");
+    registry.Register<PerfectParking>("PerfectParking");
+    registry.Register<TriggerLock>("TriggerLock").Message("TryUnlock", &TriggerLock::TryUnlock);
+    registry.Register<CoinsCollect>("CoinsCollect");
+    registry.Register<DestinationPoint>("DestinationPoint");
+    registry.Register<FuelConsumption>("FuelConsumption")
+        .Message("StartComsumption", &FuelConsumption::StartComsumption)
+        .Message("StopComsumption", &FuelConsumption::StopComsumption)
+        .Message("StartHeavyComsumption", &FuelConsumption::StartHeavyComsumption)
+        .Message("StopHeavyComsumption", &FuelConsumption::StopHeavyComsumption);
+    registry.Register<RefreshLevelNoOnStart>("RefreshLevelNoOnStart");
+}
+
+}  // namespace game
