@@ -37,9 +37,8 @@ std::filesystem::path ContentDir() {
 }
 
 engine::RuntimeOptions TestRuntimeOptions(const std::filesystem::path& persistentDataDir) {
-    // No test may reach the network: the ad start-up of any scene a test builds asks a closed local
-    // port instead of the publisher's server, unless the test chose a server of its own.
-    ::setenv("DEPOT_DRIVE_SETTINGS_SERVER", "http://127.0.0.1:9", 0);
+    // No test reaches the network: the settings server is a closed local port (set for the whole
+    // test program when it starts), unless a test chose a server of its own.
     engine::RuntimeOptions o;
     o.contentDir = ContentDir();
     o.inMemoryStore = true;

@@ -119,7 +119,9 @@ TEST_F(AdvertisementHandlerStartTest, APackageNameThatIsNoPlainNameNamesNoFile) 
         Restart();
         Settings().ANDROID_PACKAGE = package;
         AdvertisementHandler& handler = Handler();
-        EXPECT_TRUE(Logged().ContainsFragment("is not a plain package name", engine::LogLevel::Error));
+        // An empty name is one that was never set; the others are set but unusable.
+        EXPECT_TRUE(Logged().ContainsFragment(package.empty() ? "is not set" : "is not a plain package name",
+                                              engine::LogLevel::Error));
         EXPECT_EQ(EventNames(), kBuiltInEvents) << "the built-in document applies";
         EXPECT_FALSE(handler.ReadFileFromXMLData(testing_support::kDocumentA)) << "applied but not stored";
         EXPECT_EQ(EventNames(), std::vector<std::string>{"GameFail"});
