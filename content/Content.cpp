@@ -1,7 +1,9 @@
 #include "content/Content.h"
 
 #include "content/scenes/Scenes.h"
+#include "content/scenes/UiArt.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/UiPlacementCheck.h"
 #include "game/ads/mediation/AdsMediationTypes.h"
 #include "game/menus/MenusTypes.h"
 #include "game/shell/KIROApplication.h"
@@ -24,6 +26,8 @@ void RegisterContent(engine::Runtime& runtime) {
     game::RegisterVehicleTypes(runtime.Types());
     game::RegisterPlayTypes(runtime.Types());
 
+    RegisterUiArt(runtime);
+
     engine::SceneManager& scenes = runtime.Scenes();
     scenes.Register(kStartSceneName, BuildStartScene);
     scenes.Register(game::KIROApplication::kLoadingSceneName, BuildLoadingScene);
@@ -34,6 +38,8 @@ void RegisterContent(engine::Runtime& runtime) {
     scenes.Register(kGamePlaySceneName, BuildGamePlayScene);
     scenes.Register(kWaterSceneName, BuildWaterScene);
     scenes.Register(kTestGroundSceneName, BuildTestGroundScene);
+    // A graphic built without its rectangle would silently never show.
+    scenes.AddSceneLoadedListener([](engine::Scene& scene) { engine::ReportGraphicsWithoutRect(scene); });
 }
 
 }  // namespace content

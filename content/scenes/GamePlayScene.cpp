@@ -32,12 +32,13 @@ namespace {
 engine::Template LevelExitDialogue() {
     return engine::Template("LevelExitDialogue", [](engine::SceneObject& root) {
         root.AddComponent<engine::CanvasGroup>();
-        engine::Ref<game::ExitButtonGameplayHandler> handler = root.AddComponent<game::ExitButtonGameplayHandler>();
-        parts::Label(root, "Question", "Leave this level and go back to the main menu?");
-        parts::Button(root, "YesButton", "Yes", [handler] {
+        engine::SceneObject& panel = parts::Dialogue(root, "Leave this level and go back to the main menu?");
+        engine::Ref<game::ExitButtonGameplayHandler> handler =
+            root.AddComponent<game::ExitButtonGameplayHandler>();
+        parts::DialogueButton(panel, "YesButton", "Yes", 0, [handler] {
             if (handler) handler->ExitGameplayYesPressed();
         });
-        parts::Button(root, "NoButton", "No", [handler] {
+        parts::DialogueButton(panel, "NoButton", "No", 1, [handler] {
             if (handler) handler->ExitGameplayNoPressed();
         });
     });

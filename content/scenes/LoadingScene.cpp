@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/shell/ASyncSceneLoader.h"
 #include "game/shell/LoadCustomSceneOnStart.h"
@@ -16,34 +17,55 @@ void BuildLoadingScene(engine::Scene& scene) {
 
     // The loading screen starts hidden and transparent; the loader shows it and fades it in.
     engine::SceneObject* screen = scene.CreateObject("LoadingScreen", &canvas.GetTransform());
+    screen->AddComponent<engine::RectTransform>()->Stretch();
     auto* screenGroup = screen->AddComponent<engine::CanvasGroup>();
     screenGroup->SetAlpha(0.0f);
     screenGroup->SetBlocksRaycasts(false);
     auto* screenFade = screen->AddComponent<game::HDK_UIFade>();
     parts::Label(*screen, "SceneLabel", "Loading", 36);
 
+    // The truck drives above the bar; the selector shows one tagged icon.
+    engine::SceneObject* animation = scene.CreateObject("LoadingAnimation", &screen->GetTransform());
+    parts::Place(*animation, {0.5f, 0.5f}, {0.0f, 90.0f}, {160.0f, 96.0f});
+    animation->AddComponent<game::LoadingAnimationSelector>();
+    engine::SceneObject* truck = scene.CreateObject("TruckIcon", &animation->GetTransform());
+    truck->AddComponent<engine::RectTransform>()->Stretch();
+    truck->SetTag(game::LoadingAnimationSelector::kAnimatedIconTag);
+    auto* truckImage = truck->AddComponent<engine::Image>();
+    truckImage->SetSprite("LoadingTruck");
+    truckImage->SetColor(engine::Color(0.93f, 0.55f, 0.13f, 1.0f));
+
+    constexpr float kBarWidth = 640.0f;
+    engine::SceneObject* track = scene.CreateObject("LoadingBarTrack", &screen->GetTransform());
+    parts::Place(*track, {0.5f, 0.5f}, {0.0f, 0.0f}, {kBarWidth + 12.0f, 44.0f});
+    auto* trackImage = track->AddComponent<engine::Image>();
+    trackImage->SetSprite("LoadingBarTrack");
+    trackImage->SetType(engine::ImageType::Sliced);
+    trackImage->SetColor(engine::Color(0.05f, 0.07f, 0.1f, 0.85f));
+
     engine::SceneObject* bar = scene.CreateObject("LoadingBar", &screen->GetTransform());
+    parts::Place(*bar, {0.5f, 0.5f}, {0.0f, 0.0f}, {kBarWidth, 32.0f});
     auto* fill = bar->AddComponent<engine::Image>();
     fill->SetSprite("LoadingBarFill");
     fill->SetType(engine::ImageType::Filled);
     fill->SetFillMethod(engine::FillMethod::Horizontal);
     fill->SetFillAmount(0.0f);
+    fill->SetColor(engine::Color(0.93f, 0.55f, 0.13f, 1.0f));
 
+    // A glow under the bar that the loader stretches with the progress, from the bar's left end.
     engine::SceneObject* mask = scene.CreateObject("LoadingTextMask", &screen->GetTransform());
+    engine::RectTransform& maskRect = parts::Place(*mask, {0.5f, 0.5f}, {-kBarWidth * 0.5f, -30.0f}, {kBarWidth, 10.0f});
+    maskRect.SetPivot(engine::Vector2(0.0f, 0.5f));
     mask->AddComponent<engine::Image>()->SetSprite("LoadingTextMask");
     mask->GetTransform().SetLocalScale(engine::Vector3(0.1f, 1.0f, 1.0f));
 
-    engine::Text& percentage = parts::Label(*screen, "LoadingPercentage", "0", 28);
-
-    engine::SceneObject* animation = scene.CreateObject("LoadingAnimation", &screen->GetTransform());
-    animation->AddComponent<game::LoadingAnimationSelector>();
-    engine::SceneObject* truck = scene.CreateObject("TruckIcon", &animation->GetTransform());
-    truck->SetTag(game::LoadingAnimationSelector::kAnimatedIconTag);
-    truck->AddComponent<engine::Image>()->SetSprite("LoadingTruck");
+    engine::Text& percentage = parts::Label(*screen, "LoadingPercentage", "0%", 28);
+    parts::Place(percentage.GetObject(), {0.5f, 0.5f}, {0.0f, -70.0f}, {300.0f, 44.0f});
     screen->SetActive(false);
 
     // Drawn over everything until the loader fades it out.
     engine::SceneObject* cover = scene.CreateObject("BlackCover", &canvas.GetTransform());
+    cover->AddComponent<engine::RectTransform>()->Stretch();
     cover->AddComponent<engine::CanvasGroup>()->SetAlpha(1.0f);
     cover->AddComponent<engine::Image>()->SetColor(engine::Color::Black());
     auto* coverFade = cover->AddComponent<game::HDK_UIFade>();

@@ -18,13 +18,13 @@ namespace {
 engine::Template QuitDialogue() {
     return engine::Template("QuitDialogue", [](engine::SceneObject& root) {
         root.AddComponent<engine::CanvasGroup>();
+        engine::SceneObject& panel = parts::Dialogue(root, "Do you want to quit Depot Drive?");
         engine::Ref<game::ExitButtonMainMenuHandler> handler =
             root.AddComponent<game::ExitButtonMainMenuHandler>();
-        parts::Label(root, "Question", "Do you want to quit Depot Drive?");
-        parts::Button(root, "YesButton", "Yes", [handler] {
+        parts::DialogueButton(panel, "YesButton", "Yes", 0, [handler] {
             if (handler) handler->ExitGameplayYesPressed();
         });
-        parts::Button(root, "NoButton", "No", [handler] {
+        parts::DialogueButton(panel, "NoButton", "No", 1, [handler] {
             if (handler) handler->ExitGameplayNoPressed();
         });
         parts::ClickOnEveryButton(root, parts::SharedClickSound(root.GetScene()));

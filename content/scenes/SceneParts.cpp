@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace content::parts {
@@ -14,8 +15,11 @@ namespace content::parts {
 namespace {
 
 constexpr float kRowHeight = 70.0f;
+// Over every screen's own canvas.
+constexpr int kDialogueSortingOrder = 100;
 
-// Places `o` as the next row of its parent's column, top down, centred.
+// Places `o` as the next row of its parent's column, top down, centred; a width of 0 spans the
+// parent less a margin on each side.
 void NextRow(engine::SceneObject& o, const engine::Vector2& size) {
     engine::Transform* parent = o.GetTransform().Parent();
     int row = 0;
@@ -27,39 +31,98 @@ void NextRow(engine::SceneObject& o, const engine::Vector2& size) {
     rect->SetAnchorMin(engine::Vector2(0.5f, 1.0f));
     rect->SetAnchorMax(engine::Vector2(0.5f, 1.0f));
     rect->SetPivot(engine::Vector2(0.5f, 1.0f));
-    rect->SetSizeDelta(size);
+    if (size.x <= 0.0f) {
+        rect->SetAnchorMin(engine::Vector2(0.0f, 1.0f));
+        rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+        rect->SetSizeDelta(engine::Vector2(-80.0f, size.y));
+    } else {
+        rect->SetSizeDelta(size);
+    }
     rect->SetAnchoredPosition(engine::Vector2(0.0f, -40.0f - row * kRowHeight));
+}
+
+engine::Canvas& ScaledCanvas(engine::SceneObject& o) {
+    auto* canvas = o.AddComponent<engine::Canvas>();
+    auto* scaler = o.AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(engine::Vector2(1280.0f, 720.0f));
+    // Expand, turned with the screen: 1280 x 720 (720 x 1280 held upright) always fits whole, so the
+    // short side is 720 units on every phone and a control keeps a finger's size either way round.
+    scaler->SetScreenMatchMode(engine::ScreenMatchMode::Expand);
+    scaler->SetTurnReferenceWithScreen(true);
+    if (!o.GetComponent<engine::RectTransform>()) o.AddComponent<engine::RectTransform>()->Stretch();
+    return *canvas;
 }
 
 }  // namespace
 
 engine::SceneObject& Canvas(engine::Scene& scene) {
-    // The screens have no 3D world: a camera only clears the background behind the UI.
-    auto* camera = scene.CreateObject("ScreenCamera")->AddComponent<engine::Camera>();
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(engine::Color(0.11f, 0.16f, 0.24f, 1.0f));
-
+    // A menu screen has no 3D world; a world scene's own camera must not be painted over.
+    if (!scene.FindObjectOfType<engine::Camera>(true)) {
+        auto* camera = scene.CreateObject("ScreenCamera")->AddComponent<engine::Camera>();
+        camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(engine::Color(0.11f, 0.16f, 0.24f, 1.0f));
+        camera->SetDepth(-100.0f);  // under any camera a level adds later
+    }
     engine::SceneObject* o = scene.CreateObject("Canvas");
-    o->AddComponent<engine::Canvas>();
-    auto* scaler = o->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(engine::Vector2(1280.0f, 720.0f));
-    scaler->SetMatchWidthOrHeight(0.5f);
-    o->AddComponent<engine::RectTransform>()->Stretch();
+    ScaledCanvas(*o);
     return *o;
+}
+
+engine::SceneObject& Dialogue(engine::SceneObject& root, const std::string& question) {
+    ScaledCanvas(root).SetSortingOrder(kDialogueSortingOrder);
+    engine::Scene& scene = root.GetScene();
+    engine::SceneObject* cover = scene.CreateObject("Cover", &root.GetTransform());
+    cover->AddComponent<engine::RectTransform>()->Stretch();
+    cover->AddComponent<engine::Image>()->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
+
+    engine::SceneObject* panel = scene.CreateObject("Panel", &root.GetTransform());
+    Place(*panel, engine::Vector2(0.5f, 0.5f), engine::Vector2::Zero(), engine::Vector2(680.0f, 280.0f));
+    auto* image = panel->AddComponent<engine::Image>();
+    image->SetSprite("ButtonBackground");
+    image->SetType(engine::ImageType::Sliced);
+    image->SetColor(engine::Color(0.16f, 0.22f, 0.32f, 1.0f));
+    engine::Text& text = Label(*panel, "Question", question, 30);
+    Place(text.GetObject(), engine::Vector2(0.5f, 1.0f), engine::Vector2(0.0f, -30.0f),
+          engine::Vector2(620.0f, 130.0f));
+    text.SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    return *panel;
+}
+
+engine::Button& DialogueButton(engine::SceneObject& panel, const std::string& name, const std::string& caption,
+                               int slot, std::function<void()> onClick) {
+    engine::Button& button = Button(panel, name, caption, std::move(onClick));
+    Place(button.GetObject(), engine::Vector2(slot == 0 ? 0.0f : 1.0f, 0.0f),
+          engine::Vector2(slot == 0 ? 40.0f : -40.0f, 30.0f), engine::Vector2(270.0f, 70.0f));
+    return button;
+}
+
+engine::RectTransform& Place(engine::SceneObject& o, const engine::Vector2& anchor,
+                             const engine::Vector2& position, const engine::Vector2& size) {
+    auto* rect = o.GetComponent<engine::RectTransform>();
+    if (!rect) rect = o.AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetPivot(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return *rect;
 }
 
 engine::Text& Label(engine::SceneObject& parent, const std::string& name, const std::string& text,
                     int fontSize) {
     engine::SceneObject* o = parent.GetScene().CreateObject(name, &parent.GetTransform());
-    if (parent.GetComponent<engine::Button>())
-        o->AddComponent<engine::RectTransform>()->Stretch();  // a caption fills its button
+    if (parent.GetComponent<engine::Selectable>())
+        o->AddComponent<engine::RectTransform>()->Stretch();  // a caption fills its control
     else
-        NextRow(*o, engine::Vector2(1000.0f, fontSize * 1.6f));
+        NextRow(*o, engine::Vector2(0.0f, fontSize * 1.6f));
     auto* label = o->AddComponent<engine::Text>();
     label->SetText(text);
     label->SetFontSize(fontSize);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    // Long lines wrap on a narrow screen and grow about their middle rather than lose a line.
+    label->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    label->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
     return *label;
 }
 
@@ -67,7 +130,10 @@ engine::Button& Button(engine::SceneObject& parent, const std::string& name, con
                        std::function<void()> onClick) {
     engine::SceneObject* o = parent.GetScene().CreateObject(name, &parent.GetTransform());
     NextRow(*o, engine::Vector2(320.0f, 56.0f));
-    o->AddComponent<engine::Image>()->SetColor(engine::Color(0.93f, 0.55f, 0.13f, 1.0f));
+    auto* image = o->AddComponent<engine::Image>();
+    image->SetSprite("ButtonBackground");
+    image->SetType(engine::ImageType::Sliced);
+    image->SetColor(engine::Color(0.93f, 0.55f, 0.13f, 1.0f));
     auto* button = o->AddComponent<engine::Button>();
     button->OnClick().AddListener(std::move(onClick));
     Label(*o, "Caption", caption, 22);

@@ -15,8 +15,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "game/vehicles/EngineStart.h"
 #include "game/vehicles/GearSettings.h"
@@ -188,42 +191,64 @@ struct ControlPanel {
     vehicle::GearLever* lever = nullptr;
 };
 
+// Canvas corners the controls hang from.
+const engine::Vector2 kBottomLeft{0.0f, 0.0f};
+const engine::Vector2 kBottomRight{1.0f, 0.0f};
+const engine::Vector2 kTopCentre{0.5f, 1.0f};
+const engine::Vector2 kTopRight{1.0f, 1.0f};
+
+// `position` from the corner `anchor` toward the screen's middle, in canvas units.
 template <class T>
-T* Control(engine::SceneObject& parent, const std::string& name, const engine::Rect& rect,
-           const std::string& caption) {
+T* Control(engine::SceneObject& parent, const std::string& name, const engine::Vector2& anchor,
+           const engine::Vector2& position, const engine::Vector2& size, const std::string& caption) {
     engine::SceneObject* o = parent.GetScene().CreateObject(name, &parent.GetTransform());
-    o->AddComponent<engine::Image>()->SetSprite("ButtonBackground");
+    parts::Place(*o, anchor, position, size);
+    auto* image = o->AddComponent<engine::Image>();
+    image->SetSprite("ButtonBackground");
+    image->SetType(engine::ImageType::Sliced);
+    image->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.8f));  // the road shows through a little
     T* control = o->AddComponent<T>();
-    control->SetScreenRect(rect);
-    if (!caption.empty()) parts::Label(*o, "Caption", caption, 20);
+    if (!caption.empty()) {
+        engine::Text& text = parts::Label(*o, "Caption", caption, 22);
+        text.SetColor(engine::Color(0.12f, 0.14f, 0.18f, 1.0f));
+    }
     return control;
 }
 
-// The on-screen driving controls of a 1280 x 720 screen: pedals and hand brake on the right,
-// steering on the left (buttons, wheel or stick, as the control settings say), the gear lever
-// beside the pedals.
+// The on-screen driving controls, laid out for a phone held sideways: steering (buttons, wheel or
+// stick, as the control settings say) in the bottom-left corner under the left thumb, pedals and
+// hand brake in the bottom-right under the right thumb, the gear lever beside the pedals.
 ControlPanel DrivingControls(engine::SceneObject& canvas, vehicle::CarController& car) {
     ControlPanel panel;
     panel.root = canvas.GetScene().CreateObject("CarControls", &canvas.GetTransform());
+    panel.root->AddComponent<engine::RectTransform>()->Stretch();
     engine::SceneObject& p = *panel.root;
     vehicle::MobileControlsLayout layout;
-    layout.gas = Control<vehicle::HoldButton>(p, "GasPedal", {1120.0f, 40.0f, 120.0f, 180.0f}, "GAS");
-    layout.brake = Control<vehicle::HoldButton>(p, "BrakePedal", {980.0f, 40.0f, 120.0f, 120.0f}, "BRAKE");
-    layout.handBrake = Control<vehicle::HoldButton>(p, "HandBrake", {980.0f, 180.0f, 120.0f, 70.0f}, "HAND");
-    layout.left = Control<vehicle::HoldButton>(p, "SteerLeft", {40.0f, 40.0f, 120.0f, 120.0f}, "<");
-    layout.right = Control<vehicle::HoldButton>(p, "SteerRight", {180.0f, 40.0f, 120.0f, 120.0f}, ">");
-    layout.wheel =
-        Control<vehicle::SteeringWheelControl>(p, "SteeringWheel", {40.0f, 40.0f, 260.0f, 260.0f}, "");
-    layout.joystick = Control<vehicle::JoystickControl>(p, "Joystick", {40.0f, 40.0f, 260.0f, 260.0f}, "");
+    layout.gas = Control<vehicle::HoldButton>(p, "GasPedal", kBottomRight, {-30.0f, 30.0f}, {130.0f, 200.0f}, "GAS");
+    layout.brake =
+        Control<vehicle::HoldButton>(p, "BrakePedal", kBottomRight, {-180.0f, 30.0f}, {130.0f, 130.0f}, "BRAKE");
+    layout.handBrake =
+        Control<vehicle::HoldButton>(p, "HandBrake", kBottomRight, {-180.0f, 175.0f}, {130.0f, 70.0f}, "HAND");
+    layout.left = Control<vehicle::HoldButton>(p, "SteerLeft", kBottomLeft, {30.0f, 30.0f}, {140.0f, 140.0f}, "<");
+    layout.right =
+        Control<vehicle::HoldButton>(p, "SteerRight", kBottomLeft, {180.0f, 30.0f}, {140.0f, 140.0f}, ">");
+    layout.wheel = Control<vehicle::SteeringWheelControl>(p, "SteeringWheel", kBottomLeft, {30.0f, 30.0f},
+                                                          {260.0f, 260.0f}, "");
+    layout.joystick =
+        Control<vehicle::JoystickControl>(p, "Joystick", kBottomLeft, {30.0f, 30.0f}, {260.0f, 260.0f}, "");
     layout.tilt = p.AddComponent<vehicle::TiltSteering>();
     p.AddComponent<vehicle::MobileControls>()->SetLayout(layout);
 
-    panel.lever = Control<vehicle::GearLever>(p, "GearLever", {860.0f, 40.0f, 80.0f, 240.0f}, "");
+    panel.lever =
+        Control<vehicle::GearLever>(p, "GearLever", kBottomRight, {-320.0f, 30.0f}, {80.0f, 215.0f}, "");
     panel.lever->SetVehicle(&car);
     auto* indicator = panel.lever->GetObject().AddComponent<game::GearSettings>();
-    indicator->D = &parts::Label(panel.lever->GetObject(), "D", "D", 28).GetObject();
-    indicator->P = &parts::Label(panel.lever->GetObject(), "P", "P", 28).GetObject();
-    indicator->R = &parts::Label(panel.lever->GetObject(), "R", "R", 28).GetObject();
+    for (engine::Ref<engine::SceneObject>* letter : {&indicator->D, &indicator->P, &indicator->R}) {
+        const std::string name = letter == &indicator->D ? "D" : letter == &indicator->P ? "P" : "R";
+        engine::Text& text = parts::Label(panel.lever->GetObject(), name, name, 30);
+        text.SetColor(engine::Color(0.12f, 0.14f, 0.18f, 1.0f));
+        *letter = &text.GetObject();
+    }
     indicator->P->SetActive(false);
     indicator->R->SetActive(false);
     engine::Ref<game::GearSettings> gears = indicator;
@@ -240,6 +265,14 @@ void BuildTestGroundScene(engine::Scene& scene) {
 }
 
 void BuildTestGroundWithVehicles(engine::Scene& scene, int packageVehicles) {
+    engine::RenderSettings& settings = engine::RenderSettings::Of(scene);
+    auto sky = std::make_shared<engine::Material>("Skybox/Procedural");
+    sky->SetColor("_SkyTint", engine::Color(0.45f, 0.55f, 0.75f, 1.0f));
+    sky->SetFloat("_Exposure", 1.15f);
+    sky->SetColor("_GroundColor", engine::Color(0.42f, 0.42f, 0.40f, 1.0f));
+    settings.SetSkybox(sky);
+    settings.SetAmbientLight(engine::Color(0.38f, 0.40f, 0.46f, 1.0f));
+
     engine::SceneObject* sun = scene.CreateObject("Directional Light");
     sun->GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     sun->AddComponent<engine::Light>();
@@ -265,21 +298,39 @@ void BuildTestGroundWithVehicles(engine::Scene& scene, int packageVehicles) {
     game::car& keyboard = KeyboardCar(scene, {-4.0f, 0.85f, 0.0f}, *rigObject);
 
     engine::SceneObject& canvas = parts::Canvas(scene);
-    parts::Label(canvas, "SceneLabel", "Test Ground", 32);
+    engine::Text& title = parts::Label(canvas, "SceneLabel", "Test Ground", 32);
+    auto* shadow = title.GetObject().AddComponent<engine::Shadow>();  // readable over the sky
+    shadow->SetEffectColor(engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
+    shadow->SetEffectDistance(engine::Vector2(2.0f, -2.0f));
 
+    // Speed and gear under the title, over the sky: the bottom edge belongs to the thumbs' controls.
     engine::SceneObject* dash = scene.CreateObject("Dashboard", &canvas.GetTransform());
+    parts::Place(*dash, kTopCentre, {0.0f, -90.0f}, {260.0f, 100.0f});
+    dash->AddComponent<engine::Image>()->SetColor(engine::Color(0.05f, 0.07f, 0.1f, 0.6f));
     auto* dashboard = dash->AddComponent<vehicle::Dashboard>();
-    dashboard->SetSpeedText(&parts::Label(*dash, "Speed", "0", 36));
-    dashboard->SetGearText(&parts::Label(*dash, "Gear", "N", 36));
+    engine::Text& speed = parts::Label(*dash, "Speed", "0 km/h", 36);
+    parts::Place(speed.GetObject(), {0.5f, 1.0f}, {0.0f, -6.0f}, {240.0f, 50.0f});
+    engine::Text& gear = parts::Label(*dash, "Gear", "N", 28);
+    parts::Place(gear.GetObject(), {0.5f, 0.0f}, {0.0f, 6.0f}, {240.0f, 40.0f});
+    dashboard->SetSpeedText(&speed);
+    dashboard->SetGearText(&gear);
 
     ControlPanel panel = DrivingControls(canvas, player);
 
+    // The view and vehicle buttons in the top-right corner, over the sky rather than the road.
+    auto topRight = [](engine::Button& button, int row) {
+        parts::Place(button.GetObject(), kTopRight, {-20.0f, -20.0f - 66.0f * static_cast<float>(row)},
+                     {170.0f, 56.0f});
+        return &button;
+    };
     engine::Ref<vehicle::CarCameraRig> rigRef = rig;
-    parts::Button(canvas, "CameraButton", "CAM", [rigRef] {
-        if (rigRef) rigRef->ChangeCamera();
-    });
+    topRight(parts::Button(canvas, "CameraButton", "CAM",
+                           [rigRef] {
+                               if (rigRef) rigRef->ChangeCamera();
+                           }),
+             0);
 
-    engine::Button& engineButton = parts::Button(canvas, "EngineButton", "START", [] {});
+    engine::Button& engineButton = *topRight(parts::Button(canvas, "EngineButton", "START", [] {}), 1);
     auto* engineStart = engineButton.GetObject().AddComponent<game::EngineStart>();
     engineStart->img = engineButton.GetObject().GetComponent<engine::Image>();
     engineStart->text =
@@ -293,7 +344,7 @@ void BuildTestGroundWithVehicles(engine::Scene& scene, int packageVehicles) {
     engine::Ref<vehicle::CarController> playerRef = &player;
     engine::Ref<game::car> keyboardRef = &keyboard;
     engine::Ref<engine::SceneObject> dashRef = dash;
-    parts::Button(canvas, "SwitchVehicleButton", "SWITCH", [playerRef, keyboardRef, rigRef, dashRef] {
+    engine::Button& switchButton = parts::Button(canvas, "SwitchVehicleButton", "SWITCH", [playerRef, keyboardRef, rigRef, dashRef] {
         if (!playerRef || !keyboardRef || !rigRef) return;
         bool toKeyboard = playerRef->CanControl();
         if (!toKeyboard && keyboardRef->i != 0) {
@@ -310,6 +361,7 @@ void BuildTestGroundWithVehicles(engine::Scene& scene, int packageVehicles) {
         rigRef->SetTarget(toKeyboard ? &keyboardRef->GetObject() : &playerRef->GetObject());
         if (dashRef) dashRef->SetActive(!toKeyboard);
     });
+    topRight(switchButton, 2);
 }
 
 }  // namespace content

@@ -32,7 +32,7 @@ std::vector<Canvas*> CanvasRegistry::RootCanvasesInDrawOrder() const {
 
 void CanvasRegistry::ReportMisplaced(Graphic& graphic) {
     if (!reported_.insert(Ref<Graphic>(&graphic)).second) return;
-    graphic.GetLog().Warning("UI graphic on '" + graphic.Name() +
+    graphic.GetLog().Error("UI graphic on '" + graphic.Name() +
                              "' has no RectTransform; it is not drawn and takes no pointer hits");
 }
 

@@ -21,7 +21,8 @@ class CanvasRegistry {
     // Enabled root canvases (no canvas above them), lowest sorting order first, ties in the order they
     // were enabled: the order they draw in.
     std::vector<Canvas*> RootCanvasesInDrawOrder() const;
-    // A graphic on a canvas without a RectTransform has no place to draw in; said once per graphic.
+    // A graphic on a canvas without a RectTransform has no place to draw in: an error, said once per
+    // graphic.
     void ReportMisplaced(Graphic& graphic);
 
   private:

@@ -11,7 +11,10 @@ void CanvasScaler::SetReferenceResolution(const Vector2& resolution) {
 
 float CanvasScaler::ScaleFactorFor(const Vector2& screen) const {
     if (mode_ == ScaleMode::ConstantPixelSize) return scaleFactor_;
-    float byWidth = screen.x / reference_.x, byHeight = screen.y / reference_.y;
+    Vector2 reference = reference_;
+    if (turnWithScreen_ && (screen.x < screen.y) != (reference.x < reference.y))
+        reference = Vector2(reference.y, reference.x);
+    float byWidth = screen.x / reference.x, byHeight = screen.y / reference.y;
     switch (matchMode_) {
         case ScreenMatchMode::Expand:
             return std::min(byWidth, byHeight);

@@ -28,6 +28,11 @@ class CanvasScaler : public Behaviour {
     // Clamped to 0..1.
     void SetMatchWidthOrHeight(float match) { match_ = match < 0.0f ? 0.0f : (match > 1.0f ? 1.0f : match); }
 
+    // On: a landscape reference counts as its portrait twin on a portrait screen (and the other way
+    // round), so a phone turned sideways keeps the same scale. Off by default.
+    bool TurnReferenceWithScreen() const { return turnWithScreen_; }
+    void SetTurnReferenceWithScreen(bool turn) { turnWithScreen_ = turn; }
+
     // Screen pixels per canvas unit on a screen of this size.
     float ScaleFactorFor(const Vector2& screen) const;
 
@@ -37,6 +42,7 @@ class CanvasScaler : public Behaviour {
     Vector2 reference_{800.0f, 600.0f};
     ScreenMatchMode matchMode_ = ScreenMatchMode::MatchWidthOrHeight;
     float match_ = 0.0f;
+    bool turnWithScreen_ = false;
 };
 
 }  // namespace engine

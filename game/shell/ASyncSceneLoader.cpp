@@ -7,7 +7,7 @@
 namespace game {
 
 void ASyncSceneLoader::DemoSceneLoadAsync(const std::string& scene) {
-    if (LoadingPercentage) LoadingPercentage->SetText("0");
+    if (LoadingPercentage) LoadingPercentage->SetText("0%");
     if (LoadingScreen) LoadingScreen->GetObject().SetActive(true);
     // Coming from a paused level the clock may be nearly stopped; the fades and the wait need it running.
     Clock().SetTimeScale(1.0f);
@@ -49,7 +49,7 @@ void ASyncSceneLoader::ShowFill(float progress) {
 void ASyncSceneLoader::ShowPercentage(float progress) {
     // Float arithmetic on purpose: in double, 0.45f * 100 reads 44 and 0.9f * 100 reads 89.
     const float percent = progress * 100.0f;
-    if (LoadingPercentage) LoadingPercentage->SetText(std::to_string(static_cast<int>(percent)));
+    if (LoadingPercentage) LoadingPercentage->SetText(std::to_string(static_cast<int>(percent)) + "%");
 }
 
 void ASyncSceneLoader::Update() {

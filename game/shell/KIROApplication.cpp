@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/shell/KIROGameplaySettings.h"
 
 namespace game {
 
@@ -12,6 +13,16 @@ void KIROApplication::LoadLevel(engine::Runtime& runtime, std::string_view name)
 
 void KIROApplication::LoadLevel(std::string_view name) {
     if (engine::Runtime* runtime = engine::Runtime::Current()) LoadLevel(*runtime, name);
+}
+
+std::string KIROApplication::SceneToLoad(engine::Runtime& runtime) {
+    std::string name = runtime.Store().GetString(kSceneToLoadKey);
+    if (!name.empty()) return name;
+    // Nothing else would ever leave the loading scene.
+    std::string menu = KIROGameplaySettings::Instance(runtime).MAIN_MENU_NAME;
+    runtime.GetLog().Warning(std::string("The loading scene was opened with no scene to load (no '") +
+                             kSceneToLoadKey + "' stored); opening " + menu);
+    return menu;
 }
 
 }  // namespace game

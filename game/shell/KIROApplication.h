@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -20,6 +21,9 @@ public:
     static void LoadLevel(engine::Runtime& runtime, std::string_view name);
     // Uses the current runtime; does nothing without one.
     static void LoadLevel(std::string_view name);
+    // What the loading scene should open: the stored target, or the main menu (with a warning) when
+    // no target was stored, as when the loading scene is opened directly.
+    static std::string SceneToLoad(engine::Runtime& runtime);
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 
 void KIROInGameLoading::Start() {
-    GetRuntime().Scenes().LoadScene(Store().GetString(KIROApplication::kSceneToLoadKey));
+    GetRuntime().Scenes().LoadScene(KIROApplication::SceneToLoad(GetRuntime()));
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@ void LoadCustomSceneOnStart::Start() {
         GetLog().Error("LoadCustomSceneOnStart on '" + Name() + "' has no Loader; the loading scene stays");
         return;
     }
-    Loader->DemoSceneLoadAsync(Store().GetString(KIROApplication::kSceneToLoadKey));
+    Loader->DemoSceneLoadAsync(KIROApplication::SceneToLoad(GetRuntime()));
 }
 
 }  // namespace game

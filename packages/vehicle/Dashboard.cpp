@@ -30,6 +30,10 @@ void Dashboard::SetRevCounter(engine::Image* image) {
     revCounter_ = image;
 }
 
+std::string Dashboard::SpeedLabel(const CarController& vehicle) {
+    return std::to_string(static_cast<int>(std::lround(vehicle.Speed()))) + " km/h";
+}
+
 std::string Dashboard::GearLabel(const CarController& vehicle) {
     if (vehicle.Selection() == DriveSelection::Park) return "P";
     int gear = vehicle.Gear();
@@ -54,7 +58,7 @@ CarController* Dashboard::Shown() {
 void Dashboard::LateUpdate() {
     CarController* car = Shown();
     if (!car) return;
-    if (speedText_) speedText_->SetText(std::to_string(static_cast<int>(std::lround(car->Speed()))));
+    if (speedText_) speedText_->SetText(SpeedLabel(*car));
     if (gearText_) gearText_->SetText(GearLabel(*car));
     if (revCounter_) {
         float max = car->Setup().maxRpm;

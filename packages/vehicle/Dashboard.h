@@ -14,7 +14,7 @@ namespace vehicle {
 
 class CarController;
 
-// The on-screen dashboard: speed in whole km/h, the gear ("P", "R", "N", "1", "2", ...) and an
+// The on-screen dashboard: speed in whole km/h ("42 km/h"), the gear ("P", "R", "N", "1", "2", ...) and an
 // optional rev counter (a filled image, full at the engine's maximum rpm). It follows the vehicle
 // it is given; with none, the first vehicle in the scene that may be controlled.
 class Dashboard : public engine::Behaviour {
@@ -26,6 +26,7 @@ class Dashboard : public engine::Behaviour {
     void SetGearText(engine::Text* text);
     void SetRevCounter(engine::Image* image);
 
+    static std::string SpeedLabel(const CarController& vehicle);
     static std::string GearLabel(const CarController& vehicle);
 
     void LateUpdate() override;

@@ -1,6 +1,17 @@
 #include "packages/vehicle/TouchControl.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
 namespace vehicle {
+
+engine::Rect TouchControl::ScreenRect() const {
+    if (const auto* rect = GetObject().GetComponent<engine::RectTransform>()) {
+        engine::Matrix4x4 toScreen;
+        if (rect->LocalToScreen(&toScreen)) return rect->ScreenRect();
+    }
+    return screenRect_;
+}
 
 bool TouchControl::PointerDown(engine::Vector2 position) {
     if (!IsInteractable()) return false;

@@ -11,8 +11,10 @@ namespace vehicle {
 // the pointer operations directly.
 class TouchControl : public engine::Selectable {
   public:
-    // Where the control is on screen: pixels, origin bottom-left, as Input reports touches.
-    const engine::Rect& ScreenRect() const { return screenRect_; }
+    // Where the control is on screen: pixels, origin bottom-left, as Input reports touches. With a
+    // RectTransform under a canvas that is where it is laid out (and drawn); otherwise the rectangle
+    // set here, for controls that have no picture.
+    engine::Rect ScreenRect() const;
     void SetScreenRect(const engine::Rect& rect) { screenRect_ = rect; }
     bool Held() const { return held_; }
 
@@ -21,7 +23,7 @@ class TouchControl : public engine::Selectable {
     void PointerMove(engine::Vector2 position);
     void PointerUp();
     // A finger down at the middle of the control, and lifted.
-    bool Press() { return PointerDown(screenRect_.Center()); }
+    bool Press() { return PointerDown(ScreenRect().Center()); }
     void Release() { PointerUp(); }
 
     // A hidden or disabled control lets go, so nothing stays held behind the player's back.

@@ -236,7 +236,7 @@ void UiRenderer::AddScreenText(UiDrawList& out, std::string_view text, const Rec
     Emit(verts, Matrix4x4::Identity(), Color::White(), 1.0f, true, atlas_.Texture(), true, &rect, out);
 }
 
-void UiRenderer::BuildDrawList(UiDrawList& out) {
+void UiRenderer::BuildDrawList(UiDrawList& out, const Graphic* only) {
     out.Clear();
     atlas_.BeginFrame(runtime_.GetLog());
     std::erase_if(textures_, [](const auto& entry) { return entry.second.source.expired(); });
@@ -246,10 +246,10 @@ void UiRenderer::BuildDrawList(UiDrawList& out) {
         if (auto* field = selected->GetComponent<InputField>(); field && field->IsFocused()) focused = field;
 
     for (const CanvasOrder::Entry& entry : CanvasOrder::Collect(runtime_))
-        if (entry.draws) AddEntry(entry, focused, out);
+        if (entry.draws && (!only || entry.graphic == only)) AddEntry(entry, focused, out);
 
     ImmediateGui& gui = runtime_.Process<ImmediateGui>();
-    if (!gui.Elements().empty()) {
+    if (!only && !gui.Elements().empty()) {
         Vector2 pointer(runtime_.Process<Input>().MousePosition());
         ImmediateGuiPainter::Paint(gui.Elements(), screen_.Size().y, pointer, *this, out);
     }
@@ -257,10 +257,10 @@ void UiRenderer::BuildDrawList(UiDrawList& out) {
     out.NormalizeAtlasUv(static_cast<float>(atlas_.Width()), static_cast<float>(atlas_.Height()));
 }
 
-void UiRenderer::DrawOverlay(const RenderTexture* target) {
+void UiRenderer::DrawOverlay(const RenderTexture* target, const Graphic* only) {
     GraphicsDevice* device = renderer_.Device();
     if (!device) return;
-    BuildDrawList(list_);
+    BuildDrawList(list_, only);
     const auto& batches = list_.Batches();
     if (batches.empty()) return;
     const Shader* shader = ShaderLibrary::Of(runtime_).Find(kShaderName);

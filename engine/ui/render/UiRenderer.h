@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Graphic;
 class InputField;
 class Material;
 class Mesh;
@@ -43,10 +44,12 @@ class UiRenderer {
     static UiRenderer& Of(Runtime& runtime);
 
     // Draws the frame's UI onto `target` (nullptr: the screen) over what is there; nothing without a
-    // graphics device.
-    void DrawOverlay(const RenderTexture* target = nullptr);
+    // graphics device. With `only`, just that graphic, as it would be drawn now (its canvas groups'
+    // alpha, its masks' clip) and without the developer panels: how a check sees whether one element
+    // shows at all.
+    void DrawOverlay(const RenderTexture* target = nullptr, const Graphic* only = nullptr);
     // The triangles DrawOverlay would draw now, in screen pixels; atlas coordinates already normalized.
-    void BuildDrawList(UiDrawList& out);
+    void BuildDrawList(UiDrawList& out, const Graphic* only = nullptr);
 
     // Screen-pixel drawing for the developer panels (origin bottom-left), in the default font.
     void AddScreenRect(UiDrawList& out, const Rect& rect, const Color& color);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/UiPlacementCheck.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -276,7 +278,7 @@ TEST_F(EventSystemTest, MouseClicksReachDeveloperPanels) {
     EXPECT_EQ(panel->saves, 1);
 }
 
-TEST_F(EventSystemTest, AGraphicWithoutARectTransformIsLeftOutWithOneWarning) {
+TEST_F(EventSystemTest, AGraphicWithoutARectTransformIsLeftOutWithOneError) {
     SceneObject* canvas = MakeCanvas();
     SceneObject* stray = ActiveScene().CreateObject("Stray", &canvas->GetTransform());
     stray->AddComponent<Image>();
@@ -288,4 +290,7 @@ TEST_F(EventSystemTest, AGraphicWithoutARectTransformIsLeftOutWithOneWarning) {
     EXPECT_EQ(Logged().Count(
                   "UI graphic on 'Stray' has no RectTransform; it is not drawn and takes no pointer hits"),
               1);
+    EXPECT_TRUE(Logged().ContainsFragment("'Stray' has no RectTransform", LogLevel::Error));
+    // The check a scene build runs finds it too, and nothing that is placed.
+    EXPECT_EQ(ReportGraphicsWithoutRect(ActiveScene()), 1);
 }

@@ -177,6 +177,16 @@ TEST_F(LayoutTest, CanvasScalerFitsTheReferenceResolutionToTheScreen) {
         EXPECT_NEAR(scaler->ScaleFactorFor(c.screen), c.expected, 1e-4f) << c.what;
     }
 
+    // Turned with the screen, a phone's two ways round scale alike: the short side fits 600 units.
+    scaler->SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
+    scaler->SetScreenMatchMode(ScreenMatchMode::Expand);
+    EXPECT_NEAR(scaler->ScaleFactorFor({1200, 2400}), 1.5f, 1e-4f);  // the 800-wide side decides
+    scaler->SetTurnReferenceWithScreen(true);
+    EXPECT_NEAR(scaler->ScaleFactorFor({1200, 2400}), 2.0f, 1e-4f);
+    EXPECT_NEAR(scaler->ScaleFactorFor({2400, 1200}), 2.0f, 1e-4f);
+    EXPECT_NEAR(scaler->ScaleFactorFor({1600, 600}), 1.0f, 1e-4f);  // landscape as before
+    scaler->SetTurnReferenceWithScreen(false);
+
     // The same layout at two screen sizes.
     scaler->SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
     scaler->SetScreenMatchMode(ScreenMatchMode::MatchWidthOrHeight);

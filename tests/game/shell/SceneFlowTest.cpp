@@ -62,7 +62,7 @@ TEST_F(SceneFlowTest, AMenuButtonGoesThroughTheLoadingSceneWithAProgressDisplay)
     EXPECT_TRUE(cover->TextOut && !cover->TextIn);
     EXPECT_TRUE(screen->TextIn && !screen->TextOut);
     EXPECT_TRUE(screen->GetObject().GetComponent<CanvasGroup>()->BlocksRaycasts());
-    EXPECT_EQ(percentage->GetText(), "0");
+    EXPECT_EQ(percentage->GetText(), "0%");
 
     RunSeconds(0.5f);
     EXPECT_EQ(ActiveScene().Name(), KIROApplication::kLoadingSceneName);
@@ -75,7 +75,7 @@ TEST_F(SceneFlowTest, AMenuButtonGoesThroughTheLoadingSceneWithAProgressDisplay)
     const int frames = RunUntilScene("LevelSelection", 1.0f);
     EXPECT_GT(frames, 25);  // the rest of the one-second wait before the load
     ASSERT_TRUE(last->seen);
-    EXPECT_EQ(last->percentage, "90");
+    EXPECT_EQ(last->percentage, "90%");
     EXPECT_FLOAT_EQ(last->fill, 1.0f);
     EXPECT_FLOAT_EQ(last->mask, 1.0f);
     EXPECT_TRUE(Problems().empty()) << Problems().front();
@@ -93,7 +93,14 @@ TEST_F(SceneFlowTest, AnUnknownSceneNameLeavesTheGameInTheLoadingScene) {
     RunSeconds(2.0f);
     EXPECT_EQ(ActiveScene().Name(), KIROApplication::kLoadingSceneName);
     EXPECT_TRUE(Logged().ContainsFragment("Scene 'Nowhere' couldn't be loaded", LogLevel::Error));
-    EXPECT_EQ(Find<ASyncSceneLoader>()->LoadingPercentage->GetText(), "0");
+    EXPECT_EQ(Find<ASyncSceneLoader>()->LoadingPercentage->GetText(), "0%");
+}
+
+TEST_F(SceneFlowTest, TheLoadingSceneOpenedWithNoTargetSaysSoAndOpensTheMainMenu) {
+    ASSERT_FALSE(Rt().Store().HasKey(KIROApplication::kSceneToLoadKey));
+    Open(KIROApplication::kLoadingSceneName);
+    EXPECT_GT(RunUntilScene("MainMenu", 3.0f), 0);
+    EXPECT_TRUE(Logged().ContainsFragment("opened with no scene to load", LogLevel::Warning));
 }
 
 TEST_F(SceneFlowTest, TheProgressDisplayFollowsTheLoadProgress) {
@@ -112,8 +119,8 @@ TEST_F(SceneFlowTest, TheProgressDisplayFollowsTheLoadProgress) {
     };
     // progress   fill  percentage
     const Case cases[] = {
-        {0.45f, 0.55f, "45"}, {0.0f, 0.1f, "0"},  {0.29f, 0.39f, "29"},
-        {0.57f, 0.67f, "57"}, {0.9f, 1.0f, "90"},
+        {0.45f, 0.55f, "45%"}, {0.0f, 0.1f, "0%"},  {0.29f, 0.39f, "29%"},
+        {0.57f, 0.67f, "57%"}, {0.9f, 1.0f, "90%"},
     };
     for (const Case& c : cases) {
         loader->ShowFill(c.progress);

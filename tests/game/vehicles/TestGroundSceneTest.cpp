@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/scenes/Scenes.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "game/vehicles/EngineStart.h"
 #include "game/vehicles/car.h"
@@ -140,4 +141,27 @@ TEST_F(TestGroundSceneTest, TheSwitchButtonHandsTheControlsToTheKeyboardCarAndBa
     EXPECT_TRUE(player->CanControl());
     EXPECT_FALSE(keyboard->controlled);
     EXPECT_EQ(rig->Target(), &player->GetObject());
+}
+
+TEST_F(TestGroundSceneTest, TheMainCameraFollowsTheCarInEveryViewAndCamCyclesThem) {
+    SceneObject* camera = Named("Main Camera");
+    ASSERT_NE(camera, nullptr);
+    // Only the camera the rig moves draws the world; a second one would paint over it from the origin.
+    ASSERT_EQ(ActiveScene().FindObjectsOfType<Camera>().size(), 1u);
+    auto* rig = On<vehicle::CarCameraRig>("CameraRig");
+    Throttle(1.0f);
+    for (int mode = 0; mode < vehicle::kCameraModeCount; ++mode) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(static_cast<int>(rig->Mode()), mode);
+        Drive(1.0f);
+        const Vector3 car = player->GetTransform().Position();
+        const Vector3 eye = camera->GetTransform().Position();
+        EXPECT_GT(car.z, 1.0f);
+        EXPECT_LT(Vector3::Distance(car, eye), 45.0f) << "camera left behind at " << eye.z << ", car at " << car.z;
+        // The road ahead of the car is in front of the camera.
+        const Vector3 ahead = player->GetTransform().TransformPoint(Vector3(0.0f, 0.0f, 5.0f));
+        EXPECT_GT(Vector3::Dot(camera->GetTransform().Forward(), ahead - eye), 0.0f);
+        On<Button>("CameraButton")->Click();
+    }
+    EXPECT_EQ(rig->Mode(), vehicle::CameraMode::Chase);
 }

@@ -98,12 +98,12 @@ TEST_F(CameraRigAndDashboardTest, TheDashboardShowsSpeedAndGear) {
     Drive(0.5f);
     // Without a vehicle of its own it shows the one the player may control.
     EXPECT_EQ(dash->Vehicle(), &car);
-    EXPECT_EQ(speed->GetText(), "0");
+    EXPECT_EQ(speed->GetText(), "0 km/h");
     EXPECT_EQ(gear->GetText(), "N");
 
     In().SetAxisValue(kThrottleAxis, 1.0f);
     Drive(3.0f);
-    EXPECT_EQ(speed->GetText(), std::to_string(static_cast<int>(std::lround(car.Speed()))));
+    EXPECT_EQ(speed->GetText(), std::to_string(static_cast<int>(std::lround(car.Speed()))) + " km/h");
     EXPECT_EQ(gear->GetText(), std::to_string(car.Gear()));
     EXPECT_NEAR(revs->FillAmount(), car.EngineRpm() / car.Setup().maxRpm, 1e-4f);
     EXPECT_GT(revs->FillAmount(), 0.1f);

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "content/ContentOptions.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/PngCodec.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasOrder.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiScreen.h"
+#include "engine/ui/render/UiRenderer.h"
+#include "tests/engine/render/RenderFixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct ScreenSize {
+    const char* name;
+    int width, height;
+};
+// A desktop window, and a phone held both ways (2340 x 1080 at half size: the layout depends only on
+// the shape).
+const ScreenSize kSizes[] = {{"1280x720", 1280, 720}, {"1170x540", 1170, 540}, {"540x1170", 540, 1170}};
+
+// One scene, opened in a hidden window of the given size and run for half a second.
+class SceneOnScreen {
+  public:
+    SceneOnScreen(const std::string& scene, const ScreenSize& size)
+        : runtime_(std::make_unique<Runtime>(testing_support::TestRuntimeOptions())) {
+        content::RegisterContent(*runtime_);
+        runtime_->Process<content::ContentOptions>().publisherServices = false;
+        // The loading scene opens whatever was asked for last, after a second of its own.
+        runtime_->Store().SetString("KIROSceneToLoadName", "MainMenu");
+        WindowOptions options;
+        options.width = size.width;
+        options.height = size.height;
+        options.hidden = true;
+        options.vSyncCount = 0;
+        opened_ = Renderer::Of(*runtime_).AttachWindow(options);
+        if (!opened_) return;
+        UiRenderer::Of(*runtime_);
+        runtime_->Scenes().LoadScene(scene);
+        Run(30);
+    }
+
+    bool Opened() const { return opened_; }
+    Runtime& Rt() { return *runtime_; }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) runtime_->Frame(1.0f / 60.0f);
+    }
+    void Tap(KeyCode key) {
+        runtime_->Process<Input>().PressKey(key);
+        Run(1);
+        runtime_->Process<Input>().ReleaseKey(key);
+        Run(1);
+    }
+    Vector2 CentreOf(const std::string& name) {
+        SceneObject* o = runtime_->ActiveScene().Find(name);
+        return o ? RectTransform::ScreenRectOf(*o).Center() : Vector2(-1, -1);
+    }
+
+    // What the player sees now.
+    Texture2D Frame() {
+        Renderer& renderer = Renderer::Of(*runtime_);
+        renderer.RenderFrame();
+        auto image = renderer.Device()->ReadPixels(nullptr);
+        return image ? *image : Texture2D();
+    }
+
+    // Every active graphic that the player should be able to see but that covers no pixel of its
+    // own rectangle when drawn alone, with why.
+    std::vector<std::string> UnseenGraphics() {
+        std::vector<std::string> out;
+        const Vector2 screen = UiScreen::Of(*runtime_).Size();
+        std::vector<const Graphic*> drawn;
+        for (const CanvasOrder::Entry& e : CanvasOrder::Collect(*runtime_))
+            if (e.draws) drawn.push_back(e.graphic);
+        RenderTexture target(static_cast<int>(screen.x), static_cast<int>(screen.y), 0);
+        GraphicsDevice& device = *Renderer::Of(*runtime_).Device();
+
+        runtime_->ActiveScene().ForEachObject([&](SceneObject& object) {
+            if (!object.ActiveInHierarchy()) return;
+            for (Graphic* g : object.GetComponents<Graphic>()) {
+                if (!g->IsActiveAndEnabled()) continue;
+                // Meant to be invisible now: fully faded or transparent, or a label with nothing to say.
+                if (CanvasGroup::AlphaFor(object) <= 0.0f || g->GetColor().a <= 0.0f) continue;
+                if (auto* text = dynamic_cast<Text*>(g); text && text->GetText().empty()) continue;
+                if (auto* image = dynamic_cast<Image*>(g);
+                    image && image->Type() == ImageType::Filled && image->FillAmount() <= 0.0f)
+                    continue;  // an empty bar
+                const std::string who = "'" + object.Name() + "'";
+                if (std::find(drawn.begin(), drawn.end(), g) == drawn.end()) {
+                    out.push_back(who + " is not drawn (no canvas or no RectTransform)");
+                    continue;
+                }
+                Rect r = RectTransform::ScreenRectOf(object);
+                int x0 = std::max(0, static_cast<int>(r.XMin())), y0 = std::max(0, static_cast<int>(r.YMin()));
+                int x1 = std::min(static_cast<int>(screen.x), static_cast<int>(r.XMax() + 0.5f));
+                int y1 = std::min(static_cast<int>(screen.y), static_cast<int>(r.YMax() + 0.5f));
+                if (x1 <= x0 || y1 <= y0) {
+                    out.push_back(who + " has no rectangle on the screen");
+                    continue;
+                }
+                device.BindTarget(&target);
+                device.SetViewport(Rect(0, 0, screen.x, screen.y));
+                device.Clear(true, Color(0, 0, 0, 0), true);
+                UiRenderer::Of(*runtime_).DrawOverlay(&target, g);
+                auto pixels = device.ReadPixels(&target);
+                int covered = 0;
+                if (pixels)
+                    for (int y = y0; y < y1 && !covered; ++y)
+                        for (int x = x0; x < x1 && !covered; ++x)
+                            if (pixels->GetPixel(x, y).a > 8) ++covered;
+                if (!covered) out.push_back(who + " covers no pixel of its rectangle");
+            }
+        });
+        device.BindTarget(nullptr);
+        return out;
+    }
+
+  private:
+    std::unique_ptr<Runtime> runtime_;
+    bool opened_ = false;
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += "\n  " + l;
+    return out;
+}
+
+// Pictures to look at: set DD_SCENE_CAPTURES to a folder.
+void Keep(SceneOnScreen& s, const std::string& name) {
+    const char* dir = std::getenv("DD_SCENE_CAPTURES");
+    if (!dir || !*dir) return;
+    std::filesystem::create_directories(dir);
+    PngCodec::WriteFile(std::filesystem::path(dir) / (name + ".png"), s.Frame());
+}
+
+class SceneRenderTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (!render_test::GlAvailable()) GTEST_SKIP() << "no GL context can be made here";
+    }
+};
+
+}  // namespace
+
+// The states worth a look besides each scene as it opens: dialogues and the driving controls.
+TEST_F(SceneRenderTest, EveryActiveGraphicOfEverySceneIsDrawnAtEverySize) {
+    struct State {
+        std::string scene;
+        std::string what;
+        std::function<void(SceneOnScreen&)> enter;
+    };
+    std::vector<State> states;
+    {
+        Runtime runtime(testing_support::TestRuntimeOptions());
+        content::RegisterContent(runtime);
+        for (const std::string& name : runtime.Scenes().RegisteredNames()) states.push_back({name, "", nullptr});
+    }
+    states.push_back({"MainMenu", "-quit-dialogue", [](SceneOnScreen& s) { s.Tap(KeyCode::Escape); }});
+    states.push_back({"GamePlay", "-exit-dialogue", [](SceneOnScreen& s) { s.Tap(KeyCode::Escape); }});
+    states.push_back({content::kTestGroundSceneName, "-driving", [](SceneOnScreen& s) {
+                          s.Rt().ActiveScene().Find("EngineButton")->GetComponent<Button>()->Click();
+                          s.Run(2);
+                      }});
+
+    for (const ScreenSize& size : kSizes)
+        for (const State& state : states) {
+            const std::string what = state.scene + state.what + " at " + size.name;
+            SCOPED_TRACE(what);
+            SceneOnScreen s(state.scene, size);
+            ASSERT_TRUE(s.Opened());
+            if (state.enter) state.enter(s);
+            EXPECT_EQ(s.Rt().ActiveScene().Name(), s.Rt().Scenes().CanonicalName(state.scene).value_or(""));
+            std::vector<std::string> unseen = s.UnseenGraphics();
+            EXPECT_TRUE(unseen.empty()) << Joined(unseen);
+            Keep(s, state.scene + state.what + "-" + size.name);
+        }
+}
