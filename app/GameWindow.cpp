@@ -65,6 +65,7 @@ bool GameWindow::PumpEvents() {
             feeder_->SetWindowSize(event.window.data1, event.window.data2);
         feeder_->Handle(event);
     }
+    feeder_->ApplyCursorLock();
     // The game may change its vertical-sync count at any time (the publisher start-up does).
     int vSync = runtime_.Platform().VSyncCount();
     if (vSync != vSyncCount_) {

@@ -73,6 +73,12 @@ public:
     Touch GetTouch(int index) const;
     bool MultiTouchEnabled() const { return touches_.MultiTouchEnabled(); }
     void SetMultiTouchEnabled(bool enabled) { touches_.SetMultiTouchEnabled(enabled); }
+    // Locked, the mouse pointer is hidden and held in the window, and moving the mouse still moves the
+    // pointer axes ("Mouse X", "Mouse Y"): for mouse-look. The window applies it (the SDL feeder);
+    // without one it is only remembered.
+    bool CursorLocked() const { return cursorLocked_; }
+    void SetCursorLocked(bool locked) { cursorLocked_ = locked; }
+
     // On (the default, as on phones): the first finger down also moves the pointer and holds Mouse0.
     bool SimulateMouseWithTouches() const { return simulateMouse_; }
     void SetSimulateMouseWithTouches(bool enabled) { simulateMouse_ = enabled; }
@@ -160,6 +166,7 @@ private:
     std::map<std::string, float, std::less<>> forcedAxes_;
     TouchTracker touches_;
     bool simulateMouse_ = true;
+    bool cursorLocked_ = false;
     bool mouseKnown_ = false;
     Vector2 mousePosition_;
     Vector2 mouseDelta_;

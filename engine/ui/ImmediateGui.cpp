@@ -34,6 +34,13 @@ void ImmediateGui::Label(const Rect& rect, std::string_view text) {
     Add({Kind::Label, rect, std::string(text)});
 }
 
+void ImmediateGui::Label(const Rect& rect, std::string_view text, const GuiStyle& style) {
+    BeginCallInFrame();
+    Element e{Kind::Label, rect, std::string(text)};
+    e.style = style;
+    Add(std::move(e));
+}
+
 void ImmediateGui::Box(const Rect& rect, std::string_view text) {
     BeginCallInFrame();
     Add({Kind::Box, rect, std::string(text)});

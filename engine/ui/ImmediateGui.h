@@ -5,12 +5,23 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
 
 class Runtime;
+
+// How a label wants its text drawn; the panels' own look where left at 0 / unset.
+struct GuiStyle {
+    // Pixels; 0 for the panels' default size.
+    int fontSize = 0;
+    bool hasTextColor = false;
+    Color textColor = Color::White();
+
+    static GuiStyle Of(int fontSize, const Color& textColor) { return {fontSize, true, textColor}; }
+};
 
 // The immediate-mode GUI of developer panels: behaviours call it from OnGUI every frame; each call
 // both records an element to draw and answers whether the pointer used it. Coordinates are screen
@@ -24,11 +35,13 @@ class ImmediateGui {
         std::string text;
         bool on = false;
         float value = 0.0f, size = 0.0f, left = 0.0f, right = 0.0f;
+        GuiStyle style = {};
     };
 
     explicit ImmediateGui(Runtime& runtime) : runtime_(runtime) {}
 
     void Label(const Rect& rect, std::string_view text);
+    void Label(const Rect& rect, std::string_view text, const GuiStyle& style);
     void Box(const Rect& rect, std::string_view text);
     // True in the frame the button is clicked.
     bool Button(const Rect& rect, std::string_view text);

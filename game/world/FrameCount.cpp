@@ -66,7 +66,11 @@ void FrameCount::OnGUI() {
         return moved;
     };
 
-    label("frame:" + LogNumber(frameCount), static_cast<float>(style.fontSize) + 5.0f);
+    // The frame rate in its own style, bigger than the rest of the panel.
+    const float frameHeight = static_cast<float>(style.fontSize) + 5.0f;
+    gui.Label(engine::Rect(kLeft, y, kLabelWidth, frameHeight), "frame:" + LogNumber(frameCount),
+              engine::GuiStyle::Of(style.fontSize, style.textColor));
+    y += frameHeight;
     label("press w,s,a,d to move.");
     label("press UpArrow,LeftArrow,RightArrow,DownArrow to rotate.");
     label("light red");

@@ -49,6 +49,7 @@ void ScreenShotScript::Start() {
 
 void ScreenShotScript::FixedUpdate() {
     auto& input = GetRuntime().Process<engine::Input>();
+    input.SetCursorLocked(LockCurser);
     lastStepFrame_ = Clock().FrameCount();
     if (input.GetKeyUp(KeyCode::I) || startPending_) StartRecording = true;
     if (input.GetKeyUp(KeyCode::O) || stopPending_) {

@@ -60,7 +60,7 @@ class ScreenShotScript : public engine::Behaviour {
     float ZoomAmount = 0.0f;
     float MaxZoom = 1e8f;
     float ZoomSpeed = 10.0f;
-    // Kept for scenes that set it; the engine has no cursor lock to apply it to.
+    // Locks the mouse cursor (hidden, held in the window) for mouse-look, checked every physics step.
     bool LockCurser = false;
 
     void Start() override;

@@ -200,3 +200,46 @@ TEST_F(SceneRenderTest, EveryActiveGraphicOfEverySceneIsDrawnAtEverySize) {
             Keep(s, state.scene + state.what + "-" + size.name);
         }
 }
+
+// On a phone-shaped screen, with the pointer: the dialogue covers the screen, the screen under it
+// takes no tap, No closes it and Yes does what it says.
+TEST_F(SceneRenderTest, TheExitDialoguesTakeThePointerAndAnswerYesAndNo) {
+    const ScreenSize phone = kSizes[1];
+    {
+        SceneOnScreen s("MainMenu", phone);
+        ASSERT_TRUE(s.Opened());
+        const Vector2 start = s.CentreOf("StartButton");
+        s.Tap(KeyCode::Escape);
+        ASSERT_NE(s.Rt().ActiveScene().Find("QuitDialogue(Clone)"), nullptr);
+        EXPECT_FALSE(EventSystem::Of(s.Rt()).Click(start));
+        s.Run(2);
+        EXPECT_EQ(s.Rt().Store().GetString("KIROSceneToLoadName"), "MainMenu");  // as the test left it
+        EXPECT_EQ(s.Rt().ActiveScene().Name(), "MainMenu");
+
+        EXPECT_TRUE(EventSystem::Of(s.Rt()).Click(s.CentreOf("NoButton")));
+        s.Run(1);
+        EXPECT_EQ(s.Rt().ActiveScene().Find("QuitDialogue(Clone)"), nullptr);
+        EXPECT_FLOAT_EQ(s.Rt().Clock().TimeScale(), 1.0f);
+        EXPECT_TRUE(EventSystem::Of(s.Rt()).Click(s.CentreOf("ExitButton")));
+        s.Run(1);
+        ASSERT_NE(s.Rt().ActiveScene().Find("QuitDialogue(Clone)"), nullptr);
+        EXPECT_TRUE(EventSystem::Of(s.Rt()).Click(s.CentreOf("YesButton")));
+        EXPECT_TRUE(s.Rt().CaptureLog().Contains("Quting Application"));
+    }
+    {
+        SceneOnScreen s("GamePlay", phone);
+        ASSERT_TRUE(s.Opened());
+        s.Tap(KeyCode::Escape);
+        ASSERT_NE(s.Rt().ActiveScene().Find("LevelExitDialogue(Clone)"), nullptr);
+        EXPECT_NEAR(s.Rt().Clock().TimeScale(), 0.01f, 1e-6f);
+        EXPECT_TRUE(EventSystem::Of(s.Rt()).Click(s.CentreOf("NoButton")));
+        s.Run(1);
+        EXPECT_EQ(s.Rt().ActiveScene().Find("LevelExitDialogue(Clone)"), nullptr);
+        EXPECT_FLOAT_EQ(s.Rt().Clock().TimeScale(), 1.0f);
+        s.Tap(KeyCode::Escape);
+        EXPECT_TRUE(EventSystem::Of(s.Rt()).Click(s.CentreOf("YesButton")));
+        s.Run(1);
+        EXPECT_EQ(s.Rt().ActiveScene().Name(), "KIROInGameLoadingAnimated");
+        EXPECT_EQ(s.Rt().Store().GetString("KIROSceneToLoadName"), "MainMenu");
+    }
+}

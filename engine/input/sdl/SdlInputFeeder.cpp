@@ -86,6 +86,12 @@ bool SdlInputFeeder::Handle(const SDL_Event& event) {
             return true;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
+            if (relativeMode_) {
+                // The locked cursor stays put; only the motion counts (y flipped to point up).
+                lockedPointer_ += Vector2(static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel));
+                MoveMouse(lockedPointer_);
+                return true;
+            }
             MoveMouse(ToInputPosition(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             return true;
         case SDL_MOUSEBUTTONDOWN:
@@ -182,6 +188,21 @@ void SdlInputFeeder::MoveMouse(Vector2 position) {
 void SdlInputFeeder::SetAcceleration(Vector3 g) {
     input_->SetAcceleration(g);
     Tell(Fed::Kind::Acceleration, KeyCode::None, 0, g);
+}
+
+bool SdlInputFeeder::ApplyCursorLock() {
+    const bool wanted = input_->CursorLocked();
+    if (!wanted) lockRefused_ = false;
+    if (wanted == relativeMode_ || (wanted && lockRefused_)) return relativeMode_;
+    if (SDL_SetRelativeMouseMode(wanted ? SDL_TRUE : SDL_FALSE) != 0) {
+        // Said once, not every frame the game keeps asking.
+        if (wanted) log_->Warning(std::string("The mouse cursor cannot be locked here: ") + SDL_GetError());
+        lockRefused_ = wanted;
+        return relativeMode_;
+    }
+    relativeMode_ = wanted;
+    if (wanted) lockedPointer_ = Vector2(input_->MousePosition().x, input_->MousePosition().y);
+    return relativeMode_;
 }
 
 int SdlInputFeeder::OpenAccelerometers() {

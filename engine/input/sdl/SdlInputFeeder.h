@@ -48,6 +48,9 @@ public:
     // True when the event was input and reached Input. Mouse events SDL makes up from touches (and
     // touches it makes up from the mouse) are skipped: Input simulates the pointer itself.
     bool Handle(const SDL_Event& event);
+    // Brings SDL's relative mouse mode in line with Input's cursor lock; call once per frame, after
+    // the events. Returns whether the cursor is now locked (false also when SDL refuses).
+    bool ApplyCursorLock();
     // Opens the device's accelerometers (phones) so their readings arrive; returns how many.
     // Needs SDL_INIT_SENSOR; a desktop usually has none.
     int OpenAccelerometers();
@@ -76,6 +79,9 @@ private:
     int height_ = 1;
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
     std::vector<SDL_Sensor*> sensors_;
+    bool relativeMode_ = false;
+    bool lockRefused_ = false;
+    Vector2 lockedPointer_;
 };
 
 }  // namespace engine

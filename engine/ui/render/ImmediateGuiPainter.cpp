@@ -32,7 +32,8 @@ void ImmediateGuiPainter::Paint(const std::vector<ImmediateGui::Element>& elemen
         Rect rect(e.rect.x, screenHeight - e.rect.y - e.rect.height, e.rect.width, e.rect.height);
         switch (e.kind) {
             case ImmediateGui::Kind::Label:
-                r.AddScreenText(out, e.text, rect, kFontPixels, TextAnchor::UpperLeft, true, kText);
+                r.AddScreenText(out, e.text, rect, e.style.fontSize > 0 ? e.style.fontSize : kFontPixels,
+                                TextAnchor::UpperLeft, true, e.style.hasTextColor ? e.style.textColor : kText);
                 break;
             case ImmediateGui::Kind::Box:
                 r.AddScreenRect(out, rect, kBox);

@@ -114,6 +114,14 @@ TEST_F(FrameCountTest, PanelDrivesTheLightTheWaterAndTheMirror) {
         "Reflection intensity:",
     };
     EXPECT_EQ(Labels(), expected);
+    // The frame rate in its own style; the rest of the panel in the panel's.
+    const ImmediateGui::Element* frame = Find(ImmediateGui::Kind::Label, 0);
+    const ImmediateGui::Element* hint = Find(ImmediateGui::Kind::Label, 1);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->style.fontSize, 25);
+    EXPECT_TRUE(frame->style.hasTextColor);
+    EXPECT_EQ(frame->style.textColor, Color::White());
+    EXPECT_EQ(hint->style.fontSize, 0);
 
     // A click at the left end of the red bar and on the toggle, handled by the next panel pass.
     const ImmediateGui::Element* redBar = Find(ImmediateGui::Kind::HorizontalScrollbar, 0);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color32.h"
 #include "engine/render/Camera.h"
@@ -269,3 +270,16 @@ TEST_F(ScreenShotScriptTest, FlyCameraMovesTurnsAndZooms) {
 }
 
 }  // namespace
+
+TEST_F(ScreenShotScriptTest, LockCurserLocksTheMouseCursorWhileSet) {
+    ASSERT_TRUE(Boot(false));
+    AddRig();
+    auto& input = Rt().Process<engine::Input>();
+    EXPECT_FALSE(input.CursorLocked());
+    rig->LockCurser = true;
+    RunFrames(4);
+    EXPECT_TRUE(input.CursorLocked());
+    rig->LockCurser = false;
+    RunFrames(4);
+    EXPECT_FALSE(input.CursorLocked());
+}

@@ -219,3 +219,37 @@ TEST_F(SdlInputFeederTest, ANonsenseWindowSizeIsLoggedAndKept) {
     PumpAndFrame();
     EXPECT_EQ(In().MousePosition(), Vector3(0, 600, 0));
 }
+
+// Relative mouse mode needs a window; SDL's display-less driver gives one.
+TEST_F(SdlInputFeederTest, TheCursorLockTurnsOnRelativeModeAndMotionStillMovesThePointer) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("lock", 0, 0, 800, 600, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    Motion(100, 100);
+    PumpAndFrame();
+    const Vector3 before = In().MousePosition();
+
+    In().SetCursorLocked(true);
+    const bool locked = Feeder().ApplyCursorLock();
+    if (!locked) {
+        SDL_DestroyWindow(window);
+        GTEST_SKIP() << "this SDL video driver has no relative mouse mode";
+    }
+    EXPECT_EQ(SDL_GetRelativeMouseMode(), SDL_TRUE);
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 400;  // where SDL keeps the hidden cursor; only the motion counts
+    e.motion.y = 300;
+    e.motion.xrel = 12;
+    e.motion.yrel = 5;
+    Push(e);
+    PumpAndFrame();
+    EXPECT_FLOAT_EQ(In().MousePosition().x, before.x + 12.0f);
+    EXPECT_FLOAT_EQ(In().MousePosition().y, before.y - 5.0f);  // SDL's y grows downward
+
+    In().SetCursorLocked(false);
+    EXPECT_FALSE(Feeder().ApplyCursorLock());
+    EXPECT_EQ(SDL_GetRelativeMouseMode(), SDL_FALSE);
+    SDL_DestroyWindow(window);
+}

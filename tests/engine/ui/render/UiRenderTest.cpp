@@ -196,6 +196,47 @@ TEST_F(UiRenderTest, OutlinesSlicedSpritesAndRawImagesDrawTheirPixels) {
 }
 
 namespace {
+class StyledLabels : public Behaviour {
+  public:
+    void OnGUI() override {
+        auto& gui = GetRuntime().Process<ImmediateGui>();
+        gui.Label(Rect(10, 10, 300, 40), "frame:60", GuiStyle::Of(25, Color::Red()));
+        gui.Label(Rect(10, 60, 300, 40), "frame:60");
+    }
+};
+
+// Rows (counted from the top) holding pixels where `match` holds, between rows `from` and `to`.
+template <class Match>
+int RowsWith(const Texture2D& image, int from, int to, Match match) {
+    int rows = 0;
+    for (int top = from; top < to; ++top) {
+        int y = image.Height() - 1 - top;
+        for (int x = 0; x < image.Width(); ++x)
+            if (match(image.GetPixel(x, y))) {
+                ++rows;
+                break;
+            }
+    }
+    return rows;
+}
+}  // namespace
+
+TEST_F(UiRenderTest, ADeveloperPanelLabelDrawsInTheStyleItIsGiven) {
+    OpenWindow(320, 120);
+    auto grabber = std::make_shared<FrameGrabber>();
+    Rt().AddAttachment(grabber);
+    ActiveScene().CreateObject("Panel")->AddComponent<StyledLabels>();
+    RunFrames(2);
+    const Texture2D& image = grabber->last;
+    auto red = [](Color32 p) { return p.r > 150 && p.g < 60 && p.b < 60; };
+    auto light = [](Color32 p) { return p.r > 150 && p.g > 150 && p.b > 150; };
+    const int styled = RowsWith(image, 10, 50, red), plain = RowsWith(image, 60, 100, light);
+    EXPECT_GT(plain, 5);
+    EXPECT_EQ(RowsWith(image, 60, 100, red), 0) << "the unstyled label keeps the panel's colour";
+    EXPECT_GT(styled, plain * 3 / 2) << "25 pixel text stands taller than the panel's 13";
+}
+
+namespace {
 class DevPanel : public Behaviour {
   public:
     void OnGUI() override {
