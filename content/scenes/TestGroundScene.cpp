@@ -306,7 +306,10 @@ void BuildTestGroundWithVehicles(engine::Scene& scene, int packageVehicles) {
     // Speed and gear under the title, over the sky: the bottom edge belongs to the thumbs' controls.
     engine::SceneObject* dash = scene.CreateObject("Dashboard", &canvas.GetTransform());
     parts::Place(*dash, kTopCentre, {0.0f, -90.0f}, {260.0f, 100.0f});
-    dash->AddComponent<engine::Image>()->SetColor(engine::Color(0.05f, 0.07f, 0.1f, 0.6f));
+    auto* dashBack = dash->AddComponent<engine::Image>();
+    dashBack->SetSprite("ButtonBackground");
+    dashBack->SetType(engine::ImageType::Sliced);
+    dashBack->SetColor(engine::Color(0.05f, 0.07f, 0.1f, 0.6f));
     auto* dashboard = dash->AddComponent<vehicle::Dashboard>();
     engine::Text& speed = parts::Label(*dash, "Speed", "0 km/h", 36);
     parts::Place(speed.GetObject(), {0.5f, 1.0f}, {0.0f, -6.0f}, {240.0f, 50.0f});

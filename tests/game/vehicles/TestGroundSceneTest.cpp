@@ -5,6 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiScreen.h"
 #include "game/vehicles/EngineStart.h"
 #include "game/vehicles/car.h"
 #include "packages/vehicle/CarCameraRig.h"
@@ -116,8 +118,13 @@ TEST_F(TestGroundSceneTest, TheEngineButtonShowsThePedalsAndTheGasPedalDrives) {
     SceneObject* gas = Named("GasPedal");
     ASSERT_NE(gas, nullptr);
     ASSERT_TRUE(gas->ActiveInHierarchy());
-    // A finger on the pedal, where the scene put it.
-    In().TouchBegin(0, gas->GetComponent<vehicle::HoldButton>()->ScreenRect().Center());
+    // The pedal is touched where it is drawn: its laid-out rectangle, in the bottom-right corner.
+    const Rect drawn = RectTransform::ScreenRectOf(*gas);
+    const Vector2 screen = UiScreen::Of(Rt()).Size();
+    EXPECT_EQ(gas->GetComponent<vehicle::HoldButton>()->ScreenRect(), drawn);
+    EXPECT_GT(drawn.x, screen.x * 0.75f);
+    EXPECT_LT(drawn.y, screen.y * 0.25f);
+    In().TouchBegin(0, drawn.Center());
     Drive(3.0f);
     EXPECT_GT(player->ForwardSpeed(), 15.0f);
     EXPECT_EQ(On<vehicle::Dashboard>("Dashboard")->Vehicle(), player);
