@@ -25,7 +25,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/render/UiRenderer.h"
@@ -139,7 +141,37 @@ class SceneOnScreen {
         return out;
     }
 
+    // Every control the player can use that a tap at its middle does not reach (the top hit there is
+    // neither the control nor part of it). With `dialogue` (a root object) open, it is the other way
+    // round for the controls outside it: the dialogue must be on top of them.
+    std::vector<std::string> UnreachableControls(const std::string& dialogue = "") {
+        std::vector<std::string> out;
+        runtime_->ActiveScene().ForEachObject([&](SceneObject& object) {
+            auto* control = object.GetComponent<Selectable>();
+            if (!control || !control->IsInteractable() || !object.GetComponent<Graphic>()) return;
+            std::vector<RaycastResult> hits =
+                EventSystem::Of(*runtime_).RaycastAll(RectTransform::ScreenRectOf(object).Center());
+            SceneObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+            const std::string name = top ? "'" + top->Name() + "'" : std::string("nothing");
+            const bool inDialogue = !dialogue.empty() && Within(&object, dialogue);
+            if (dialogue.empty() || inDialogue) {
+                if (!Within(top, object.Name()))
+                    out.push_back("'" + object.Name() + "' is under " + name + " at its middle");
+            } else if (!Within(top, dialogue)) {
+                out.push_back("'" + object.Name() + "' takes taps through the open dialogue (top hit " + name + ")");
+            }
+        });
+        return out;
+    }
+
   private:
+    // `o` is the object named so or lies under it.
+    static bool Within(const SceneObject* o, const std::string& name) {
+        for (const Transform* t = o ? &o->GetTransform() : nullptr; t; t = t->Parent())
+            if (t->GetObject().Name() == name) return true;
+        return false;
+    }
+
     std::unique_ptr<Runtime> runtime_;
     bool opened_ = false;
 };
@@ -173,6 +205,8 @@ TEST_F(SceneRenderTest, EveryActiveGraphicOfEverySceneIsDrawnAtEverySize) {
         std::string scene;
         std::string what;
         std::function<void(SceneOnScreen&)> enter;
+        // The root of the dialogue this state opens.
+        std::string dialogue = "";
     };
     std::vector<State> states;
     {
@@ -180,8 +214,10 @@ TEST_F(SceneRenderTest, EveryActiveGraphicOfEverySceneIsDrawnAtEverySize) {
         content::RegisterContent(runtime);
         for (const std::string& name : runtime.Scenes().RegisteredNames()) states.push_back({name, "", nullptr});
     }
-    states.push_back({"MainMenu", "-quit-dialogue", [](SceneOnScreen& s) { s.Tap(KeyCode::Escape); }});
-    states.push_back({"GamePlay", "-exit-dialogue", [](SceneOnScreen& s) { s.Tap(KeyCode::Escape); }});
+    states.push_back({"MainMenu", "-quit-dialogue", [](SceneOnScreen& s) { s.Tap(KeyCode::Escape); },
+                      "QuitDialogue(Clone)"});
+    states.push_back({"GamePlay", "-exit-dialogue", [](SceneOnScreen& s) { s.Tap(KeyCode::Escape); },
+                      "LevelExitDialogue(Clone)"});
     states.push_back({content::kTestGroundSceneName, "-driving", [](SceneOnScreen& s) {
                           s.Rt().ActiveScene().Find("EngineButton")->GetComponent<Button>()->Click();
                           s.Run(2);
@@ -197,6 +233,9 @@ TEST_F(SceneRenderTest, EveryActiveGraphicOfEverySceneIsDrawnAtEverySize) {
             EXPECT_EQ(s.Rt().ActiveScene().Name(), s.Rt().Scenes().CanonicalName(state.scene).value_or(""));
             std::vector<std::string> unseen = s.UnseenGraphics();
             EXPECT_TRUE(unseen.empty()) << Joined(unseen);
+            // Every control takes a tap at its middle; with a dialogue open, only the dialogue's do.
+            std::vector<std::string> unreachable = s.UnreachableControls(state.dialogue);
+            EXPECT_TRUE(unreachable.empty()) << Joined(unreachable);
             Keep(s, state.scene + state.what + "-" + size.name);
         }
 }
