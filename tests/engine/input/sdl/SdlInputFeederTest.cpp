@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/input/Input.h"
@@ -220,9 +221,10 @@ TEST_F(SdlInputFeederTest, ANonsenseWindowSizeIsLoggedAndKept) {
     EXPECT_EQ(In().MousePosition(), Vector3(0, 600, 0));
 }
 
-// Relative mouse mode needs a window; SDL's display-less driver gives one.
+// Relative mouse mode needs a window: on a display (xvfb-run will do) SDL's X11 driver gives one that
+// supports it; the display-less driver opens a window but has no relative mode, and the test skips.
 TEST_F(SdlInputFeederTest, TheCursorLockTurnsOnRelativeModeAndMotionStillMovesThePointer) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("lock", 0, 0, 800, 600, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
