@@ -30,6 +30,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiScreen.h"
+#include "engine/ui/render/UiDrawList.h"
 #include "engine/ui/render/UiRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -135,6 +136,17 @@ class SceneOnScreen {
                         for (int x = x0; x < x1 && !covered; ++x)
                             if (pixels->GetPixel(x, y).a > 8) ++covered;
                 if (!covered) out.push_back(who + " covers no pixel of its rectangle");
+                // Words cut off at the screen's edge read as a fault on a phone.
+                if (dynamic_cast<Text*>(g)) {
+                    UiDrawList list;
+                    UiRenderer::Of(*runtime_).BuildDrawList(list, g);
+                    for (const UiVertex& v : list.Vertices())
+                        if (v.position.x < -0.5f || v.position.y < -0.5f || v.position.x > screen.x + 0.5f ||
+                            v.position.y > screen.y + 0.5f) {
+                            out.push_back(who + " runs off the screen");
+                            break;
+                        }
+                }
             }
         });
         device.BindTarget(nullptr);
