@@ -211,8 +211,11 @@ class SceneRenderTest : public testing::Test {
 
 }  // namespace
 
-// The states worth a look besides each scene as it opens: dialogues and the driving controls.
-TEST_F(SceneRenderTest, EveryActiveGraphicOfEverySceneIsDrawnAtEverySize) {
+class SceneRenderAtSizeTest : public SceneRenderTest, public testing::WithParamInterface<ScreenSize> {};
+
+// Each scene as it opens, and the states worth a look besides: dialogues and the driving controls.
+TEST_P(SceneRenderAtSizeTest, EveryActiveGraphicOfEverySceneIsDrawnAndEveryControlTakesTaps) {
+    const ScreenSize& size = GetParam();
     struct State {
         std::string scene;
         std::string what;
@@ -235,22 +238,28 @@ TEST_F(SceneRenderTest, EveryActiveGraphicOfEverySceneIsDrawnAtEverySize) {
                           s.Run(2);
                       }});
 
-    for (const ScreenSize& size : kSizes)
-        for (const State& state : states) {
-            const std::string what = state.scene + state.what + " at " + size.name;
-            SCOPED_TRACE(what);
-            SceneOnScreen s(state.scene, size);
-            ASSERT_TRUE(s.Opened());
-            if (state.enter) state.enter(s);
-            EXPECT_EQ(s.Rt().ActiveScene().Name(), s.Rt().Scenes().CanonicalName(state.scene).value_or(""));
-            std::vector<std::string> unseen = s.UnseenGraphics();
-            EXPECT_TRUE(unseen.empty()) << Joined(unseen);
-            // Every control takes a tap at its middle; with a dialogue open, only the dialogue's do.
-            std::vector<std::string> unreachable = s.UnreachableControls(state.dialogue);
-            EXPECT_TRUE(unreachable.empty()) << Joined(unreachable);
-            Keep(s, state.scene + state.what + "-" + size.name);
-        }
+    for (const State& state : states) {
+        const std::string what = state.scene + state.what + " at " + size.name;
+        SCOPED_TRACE(what);
+        SceneOnScreen s(state.scene, size);
+        ASSERT_TRUE(s.Opened());
+        if (state.enter) state.enter(s);
+        EXPECT_EQ(s.Rt().ActiveScene().Name(), s.Rt().Scenes().CanonicalName(state.scene).value_or(""));
+        std::vector<std::string> unseen = s.UnseenGraphics();
+        EXPECT_TRUE(unseen.empty()) << Joined(unseen);
+        // Every control takes a tap at its middle; with a dialogue open, only the dialogue's do.
+        std::vector<std::string> unreachable = s.UnreachableControls(state.dialogue);
+        EXPECT_TRUE(unreachable.empty()) << Joined(unreachable);
+        Keep(s, state.scene + state.what + "-" + size.name);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, SceneRenderAtSizeTest, testing::ValuesIn(kSizes),
+                         [](const testing::TestParamInfo<ScreenSize>& info) {
+                             return std::string(info.param.name == std::string("1280x720")   ? "Desktop"
+                                                : info.param.width > info.param.height ? "PhoneLandscape"
+                                                                                        : "PhonePortrait");
+                         });
 
 // On a phone-shaped screen, with the pointer: the dialogue covers the screen, the screen under it
 // takes no tap, No closes it and Yes does what it says.
