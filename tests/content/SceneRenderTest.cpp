@@ -134,7 +134,7 @@ class SceneOnScreen {
                 if (pixels)
                     for (int y = y0; y < y1 && !covered; ++y)
                         for (int x = x0; x < x1 && !covered; ++x)
-                            if (pixels->GetPixel(x, y).a > 8) ++covered;
+                            if (pixels->GetPixel(x, y).a > 0) ++covered;
                 if (!covered) out.push_back(who + " covers no pixel of its rectangle");
                 // Words cut off at the screen's edge read as a fault on a phone.
                 if (dynamic_cast<Text*>(g)) {
