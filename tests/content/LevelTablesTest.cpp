@@ -15,6 +15,9 @@
 #include "game/play/GameplayController.h"
 #include "game/play/PerfectParking.h"
 #include "game/shell/KIROGameplaySettings.h"
+#include "engine/input/Input.h"
+#include "packages/vehicle/CarController.h"
+#include "packages/vehicle/VehicleInput.h"
 #include "tests/runtime/RuntimeFixture.h"
 
 namespace {
@@ -72,6 +75,32 @@ TEST_F(LevelTablesTest, EveryLevelHasGroundUnderItsStartAndATriggerBay) {
         auto* zone = bay->GetObject().GetComponent<Collider>();
         ASSERT_NE(zone, nullptr);
         EXPECT_TRUE(zone->IsTrigger());
+    }
+}
+
+TEST_F(LevelTablesTest, EveryVehicleStandsOnItsWheelsAndDrivesAsPlayerCar) {
+    const size_t count = content::LoadVehicleTable(Rt()).size();
+    for (size_t i = 0; i < count; ++i) {
+        SCOPED_TRACE("vehicle " + std::to_string(i));
+        runtime_ = std::make_unique<Runtime>(testing_support::TestRuntimeOptions());
+        SetUp();
+        Rt().Store().SetInt("SelectedVehicleNum", static_cast<int>(i));
+        Rt().Scenes().LoadScene("GamePlay");
+        RunFrames(70);
+        auto* controller = ActiveScene().FindObjectOfType<game::GameplayController>();
+        ASSERT_NE(controller, nullptr);
+        controller->Ok_Objective();
+        ASSERT_TRUE(controller->currentVehicle);
+        EXPECT_EQ(controller->currentVehicle->Name(), "PlayerCar");
+        auto* car = controller->currentVehicle->GetComponent<vehicle::CarController>();
+        ASSERT_NE(car, nullptr);
+        EXPECT_LT(car->Speed(), 1.0f);
+        Rt().Process<Input>().SetAxisValue(vehicle::kThrottleAxis, 1.0f);
+        RunSeconds(2.0f);
+        EXPECT_GT(car->Speed(), 10.0f);
+        const float y = controller->currentVehicle->GetTransform().Position().y;
+        EXPECT_GT(y, 0.3f);
+        EXPECT_LT(y, 1.5f);
     }
 }
 
