@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -699,29 +701,47 @@ std::vector<std::string> RunFlags(const std::filesystem::path& sample) {
 }
 
 // The samples are what the README points a tester at: each must pass as its "# Run:" line says,
-// and again over the data folder the first run left behind.
-TEST(ScenarioProgramTest, EverySampleScenarioPassesTwiceOverOneDataFolder) {
-    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-    const std::filesystem::path samples = root / "tests" / "e2e" / "scenarios";
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(samples)) {
-        SCOPED_TRACE(entry.path().filename().string());
-        ++files;
-        std::vector<std::string> flags = RunFlags(entry.path());
-        ASSERT_FALSE(flags.empty()) << "no '# Run: depot-drive ...' line";
-        for (std::string& flag : flags)
-            if (flag.rfind("tests/", 0) == 0) flag = (root / flag).string();
-        testing_support::TempDir dir{"dd-e2e-sample"};
-        flags.insert(flags.end(), {"--data-dir", (dir / "data").string(), "--log-file", (dir / "game.log").string(),
-                                   "--settings-server", "http://127.0.0.1:9"});
-        for (int run = 1; run <= 2; ++run) {
-            SCOPED_TRACE("run " + std::to_string(run));
-            e2e::ChildProcess child(DD_PROGRAM, flags, dir.Path());
-            ASSERT_TRUE(child.Started());
-            EXPECT_EQ(child.Wait(std::chrono::seconds(60)).value_or(-1), 0) << e2e::ReadFile(dir / "game.log");
-        }
+// and again over the data folder the first run left behind. One test per sample, so the level
+// play-throughs each get their own time limit, also under the sanitizers.
+const std::filesystem::path kSampleRoot = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+
+std::vector<std::string> SampleNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(kSampleRoot / "tests" / "e2e" / "scenarios"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class SampleScenarioTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(SampleScenarioTest, PassesTwiceOverOneDataFolder) {
+    const std::filesystem::path file = kSampleRoot / "tests" / "e2e" / "scenarios" / GetParam();
+    std::vector<std::string> flags = RunFlags(file);
+    ASSERT_FALSE(flags.empty()) << "no '# Run: depot-drive ...' line";
+    for (std::string& flag : flags)
+        if (flag.rfind("tests/", 0) == 0) flag = (kSampleRoot / flag).string();
+    testing_support::TempDir dir{"dd-e2e-sample"};
+    flags.insert(flags.end(), {"--data-dir", (dir / "data").string(), "--log-file", (dir / "game.log").string(),
+                               "--settings-server", "http://127.0.0.1:9"});
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        e2e::ChildProcess child(DD_PROGRAM, flags, dir.Path());
+        ASSERT_TRUE(child.Started());
+        EXPECT_EQ(child.Wait(std::chrono::seconds(55)).value_or(-1), 0) << e2e::ReadFile(dir / "game.log");
     }
-    EXPECT_GE(files, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleScenarioTest, testing::ValuesIn(SampleNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param.substr(0, info.param.rfind('.'));
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+TEST(ScenarioProgramTest, ThereAreSampleScenarios) {
+    EXPECT_GE(SampleNames().size(), 3u);
 }
 
 // A scenario plays in a window too (here the offscreen one), and `capture` writes the frame it
