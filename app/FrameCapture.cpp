@@ -1,7 +1,7 @@
 #include "app/FrameCapture.h"
 
+#include "engine/codec/ImageCodec.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/PngCodec.h"
 #include "engine/render/Renderer.h"
 
 namespace app {
@@ -17,7 +17,7 @@ bool CaptureFrame(engine::Runtime& runtime, const std::filesystem::path& file, s
         error = "nothing was rendered";
         return false;
     }
-    return engine::PngCodec::WriteFile(file, *image, &error);
+    return engine::ImageCodec::WriteFile(file, *image, &error);
 }
 
 }  // namespace app

@@ -11,7 +11,7 @@
 
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/VorbisDecoder.h"
+#include "engine/codec/VorbisDecoder.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 

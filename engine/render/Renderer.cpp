@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/codec/ImageCodec.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Bounds.h"
@@ -13,7 +14,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PngCodec.h"
 #include "engine/render/RenderObjectListener.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -352,7 +352,7 @@ void Renderer::WriteScreenshots() {
     for (const Screenshot& shot : pending) {
         auto image = CaptureScreen(shot.superSize);
         std::string error = "nothing was rendered";
-        if (image && PngCodec::WriteFile(shot.path, *image, &error))
+        if (image && ImageCodec::WriteFile(shot.path, *image, &error))
             log_.Info("Screenshot saved to " + shot.path.string());
         else
             log_.Error("Could not save the screenshot " + shot.path.string() + ": " + error);

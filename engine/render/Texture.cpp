@@ -1,14 +1,14 @@
 #include "engine/render/Texture.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/codec/ImageCodec.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/PngCodec.h"
 
 namespace engine {
 
 std::shared_ptr<ImageTexture> Texture::LoadFromFile(const std::filesystem::path& path, Log& log) {
     std::string error;
-    auto image = PngCodec::ReadFile(path, &error);
+    auto image = ImageCodec::ReadFile(path, &error);
     if (!image) {
         log.Error("Could not load the texture " + path.string() + ": " + error);
         return nullptr;

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
+#include "engine/codec/ImageCodec.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/math/Color32.h"
 #include "engine/render/Camera.h"
-#include "engine/render/PngCodec.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
@@ -146,7 +146,7 @@ int ScreenShotScript::SizeMultiplier() {
 
 void ScreenShotScript::WritePng(const std::filesystem::path& path, const engine::Texture2D& image) {
     std::string error;
-    if (engine::PngCodec::WriteFile(path, image, &error))
+    if (engine::ImageCodec::WriteFile(path, image, &error))
         GetLog().Info("Screenshot saved to " + path.string());
     else
         GetLog().Error("Could not save the screenshot " + path.string() + ": " + error);

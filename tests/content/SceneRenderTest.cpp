@@ -11,12 +11,12 @@
 #include "content/Content.h"
 #include "content/ContentOptions.h"
 #include "content/scenes/Scenes.h"
+#include "engine/codec/ImageCodec.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/GraphicsDevice.h"
-#include "engine/render/PngCodec.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -199,7 +199,7 @@ void Keep(SceneOnScreen& s, const std::string& name) {
     const char* dir = std::getenv("DD_SCENE_CAPTURES");
     if (!dir || !*dir) return;
     std::filesystem::create_directories(dir);
-    PngCodec::WriteFile(std::filesystem::path(dir) / (name + ".png"), s.Frame());
+    ImageCodec::WriteFile(std::filesystem::path(dir) / (name + ".png"), s.Frame());
 }
 
 class SceneRenderTest : public testing::Test {

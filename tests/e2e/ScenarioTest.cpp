@@ -14,7 +14,7 @@
 #include "app/ScenarioScript.h"
 #include "engine/platform/PlatformServices.h"
 #include "content/Content.h"
-#include "engine/render/PngCodec.h"
+#include "engine/codec/ImageCodec.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/PlatformServices.h"
@@ -766,7 +766,7 @@ TEST(ScenarioProgramTest, AScenarioInAWindowCapturesTheFrameItHasReached) {
     EXPECT_NE(log.find("captured the frame to " + shot.string()), std::string::npos) << log;
 
     std::string error;
-    auto image = engine::PngCodec::ReadFile(shot, &error);
+    auto image = engine::ImageCodec::ReadFile(shot, &error);
     ASSERT_TRUE(image) << error;
     EXPECT_EQ(image->Width(), 640);
     EXPECT_EQ(image->Height(), 360);

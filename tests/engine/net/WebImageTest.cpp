@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <stb/stb_image_write.h>
-
 #include <string>
 #include <vector>
 
+#include "engine/codec/ImageCodec.h"
 #include "tests/engine/net/WebRequestsFixture.h"
 
 using namespace engine;
@@ -12,13 +11,8 @@ using namespace engine;
 namespace {
 
 std::string EncodePng(int width, int height, int channels, const std::vector<uint8_t>& pixels) {
-    std::string png;
-    stbi_write_png_to_func(
-        [](void* context, void* data, int size) {
-            static_cast<std::string*>(context)->append(static_cast<char*>(data), size);
-        },
-        &png, width, height, channels, pixels.data(), width * channels);
-    return png;
+    std::vector<uint8_t> png = ImageCodec::EncodeRows(width, height, channels, pixels.data());
+    return std::string(png.begin(), png.end());
 }
 
 // A valid PNG whose header claims `side` x `side` pixels: tiny on the wire, 256 MB once decoded.

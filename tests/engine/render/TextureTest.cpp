@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/render/PngCodec.h"
+#include "engine/codec/ImageCodec.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
@@ -26,12 +26,12 @@ Texture2D Solid(Color32 c) {
     return Texture2D("solid", 2, 2, std::move(pixels));
 }
 
-TEST(PngCodecTest, RoundTripKeepsEveryPixelAndTheFileLoadsAsATexture) {
+TEST(ImageCodecTest, RoundTripKeepsEveryPixelAndTheFileLoadsAsATexture) {
     testing_support::TempDir dir;
     Texture2D image = Corners();
-    std::vector<uint8_t> png = PngCodec::Encode(image);
+    std::vector<uint8_t> png = ImageCodec::Encode(image);
     ASSERT_FALSE(png.empty());
-    auto decoded = PngCodec::Decode(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    auto decoded = ImageCodec::Decode(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->Width(), 2);
     EXPECT_EQ(decoded->Height(), 2);
@@ -39,7 +39,7 @@ TEST(PngCodecTest, RoundTripKeepsEveryPixelAndTheFileLoadsAsATexture) {
     EXPECT_EQ(decoded->GetPixel(0, 1), Color32(255, 0, 0, 255)) << "the top-left pixel stays at the top";
 
     auto path = dir.Path() / "corners.png";
-    ASSERT_TRUE(PngCodec::WriteFile(path, image));
+    ASSERT_TRUE(ImageCodec::WriteFile(path, image));
     Log log;
     auto texture = Texture::LoadFromFile(path, log);
     ASSERT_NE(texture, nullptr);
@@ -47,14 +47,14 @@ TEST(PngCodecTest, RoundTripKeepsEveryPixelAndTheFileLoadsAsATexture) {
     EXPECT_EQ(texture->Image().Name(), "corners");
 }
 
-TEST(PngCodecTest, UnreadableInputIsRefusedWithAReason) {
+TEST(ImageCodecTest, UnreadableInputIsRefusedWithAReason) {
     testing_support::TempDir dir;
     std::string error;
-    EXPECT_FALSE(PngCodec::Decode("not a picture", &error).has_value());
+    EXPECT_FALSE(ImageCodec::Decode("not a picture", &error).has_value());
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(PngCodec::WriteFile(dir.Path() / "empty.png", Texture2D(), &error));
+    EXPECT_FALSE(ImageCodec::WriteFile(dir.Path() / "empty.png", Texture2D(), &error));
     EXPECT_EQ(error, "empty image");
-    EXPECT_FALSE(PngCodec::WriteFile(dir.Path() / "no-such-folder" / "x.png", Corners(), &error));
+    EXPECT_FALSE(ImageCodec::WriteFile(dir.Path() / "no-such-folder" / "x.png", Corners(), &error));
     EXPECT_NE(error.find("cannot write"), std::string::npos);
 
     Runtime runtime(testing_support::TestRuntimeOptions());
@@ -100,7 +100,7 @@ TEST_F(TextureRenderTest, ScreenshotAtSuperSizeTwoIsTwiceTheScreen) {
     ScreenCapture::CaptureScreenshot(Rt(), path, 2);
     EXPECT_FALSE(std::filesystem::exists(path)) << "written at the end of the frame";
     RunFrames(1);
-    auto shot = PngCodec::ReadFile(path);
+    auto shot = ImageCodec::ReadFile(path);
     ASSERT_TRUE(shot.has_value());
     EXPECT_EQ(shot->Width(), 2 * kWidth);
     EXPECT_EQ(shot->Height(), 2 * kHeight);

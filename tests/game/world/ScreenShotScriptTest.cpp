@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/codec/ImageCodec.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/core/SceneObject.h"
@@ -10,7 +11,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PngCodec.h"
 #include "engine/render/Primitives.h"
 #include "game/world/ScreenShotScript.h"
 #include "tests/game/world/WorldFixture.h"
@@ -50,7 +50,7 @@ class ScreenShotScriptTest : public world_test::WorldFixture {
     }
 
     std::optional<Texture2D> Image(int number) {
-        return PngCodec::ReadFile(DataFolder() / ("Image " + std::to_string(number) + ".png"));
+        return ImageCodec::ReadFile(DataFolder() / ("Image " + std::to_string(number) + ".png"));
     }
 
     Color32 PixelOf(const Texture2D& image, const Vector3& world, int scale) {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/codec/ImageCodec.h"
 #include "engine/core/RuntimeAttachment.h"
-#include "engine/render/PngCodec.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Outline.h"
@@ -306,7 +306,7 @@ TEST_F(UiRenderTest, ASampleScreenComposesPanelsControlsAndDeveloperPanels) {
     ASSERT_EQ(image.Width(), 480);
     if (const char* keep = std::getenv("DD_UI_CHECK_PNG")) {
         std::string error;
-        EXPECT_TRUE(PngCodec::WriteFile(keep, image, &error)) << error;
+        EXPECT_TRUE(ImageCodec::WriteFile(keep, image, &error)) << error;
     }
     // The bar's left half is green, its right half the dark back.
     Color32 left = image.GetPixel(20 + 20 + 50, 20 + 120 + 12),

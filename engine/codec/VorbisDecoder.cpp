@@ -1,4 +1,4 @@
-#include "engine/audio/VorbisDecoder.h"
+#include "engine/codec/VorbisDecoder.h"
 
 #include <climits>
 #include <cstdlib>

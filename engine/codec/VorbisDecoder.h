@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Decodes a whole Ogg Vorbis file in memory (stb_vorbis) into interleaved 16-bit samples.
+// The game's one decoder for compressed sound: a whole Ogg Vorbis file in memory
+// (stb_vorbis, compiled once, here) into interleaved 16-bit samples.
 class VorbisDecoder {
   public:
     struct Result {

@@ -1,5 +1,6 @@
-#include "engine/render/PngCodec.h"
+#include "engine/codec/ImageCodec.h"
 
+#include <climits>
 #include <fstream>
 #include <iterator>
 
@@ -7,17 +8,40 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO
 #define STBI_FAILURE_USERMSG
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_ONLY_BMP
+#define STBI_ONLY_TGA
+#define STBI_ONLY_GIF
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
+// stb is third-party C; its warnings are not ours to fix.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
 
 namespace engine {
 
 namespace {
 void SetError(std::string* error, std::string message) {
     if (error) *error = std::move(message);
+}
+
+std::string FailureReason() {
+    const char* why = stbi_failure_reason();
+    return why ? why : "unreadable picture";
+}
+
+bool FitsStb(std::string_view bytes, std::string* error) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
+        SetError(error, bytes.empty() ? "no data" : "data too large");
+        return false;
+    }
+    return true;
 }
 
 void AppendBytes(void* context, void* data, int size) {
@@ -27,16 +51,25 @@ void AppendBytes(void* context, void* data, int size) {
 }
 }  // namespace
 
-std::optional<Texture2D> PngCodec::Decode(std::string_view bytes, std::string* error) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
-        SetError(error, bytes.empty() ? "no data" : "data too large");
+std::optional<ImageCodec::Size> ImageCodec::Measure(std::string_view bytes, std::string* error) {
+    if (!FitsStb(bytes, error)) return std::nullopt;
+    Size size;
+    int channels = 0;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                               &size.width, &size.height, &channels)) {
+        SetError(error, FailureReason());
         return std::nullopt;
     }
+    return size;
+}
+
+std::optional<Texture2D> ImageCodec::Decode(std::string_view bytes, std::string* error) {
+    if (!FitsStb(bytes, error)) return std::nullopt;
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                                           static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!data) {
-        SetError(error, stbi_failure_reason() ? stbi_failure_reason() : "unreadable picture");
+        SetError(error, FailureReason());
         return std::nullopt;
     }
     Texture2D image = Texture2D::FromTopDownRows("", w, h, data);
@@ -44,7 +77,7 @@ std::optional<Texture2D> PngCodec::Decode(std::string_view bytes, std::string* e
     return image;
 }
 
-std::optional<Texture2D> PngCodec::ReadFile(const std::filesystem::path& path, std::string* error) {
+std::optional<Texture2D> ImageCodec::ReadFile(const std::filesystem::path& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         SetError(error, "cannot open " + path.string());
@@ -56,17 +89,26 @@ std::optional<Texture2D> PngCodec::ReadFile(const std::filesystem::path& path, s
     return image;
 }
 
-std::vector<uint8_t> PngCodec::Encode(const Texture2D& image) {
-    std::vector<uint8_t> out;
-    if (image.IsEmpty()) return out;
+std::vector<uint8_t> ImageCodec::Encode(const Texture2D& image) {
+    if (image.IsEmpty()) return {};
     // Texture2D keeps the bottom row first; PNG files start at the top. A negative stride walks up.
+    std::vector<uint8_t> out;
     const int stride = image.Width() * 4;
     const uint8_t* topRow = image.Pixels().data() + static_cast<size_t>(image.Height() - 1) * stride;
     stbi_write_png_to_func(&AppendBytes, &out, image.Width(), image.Height(), 4, topRow, -stride);
     return out;
 }
 
-bool PngCodec::WriteFile(const std::filesystem::path& path, const Texture2D& image, std::string* error) {
+std::vector<uint8_t> ImageCodec::EncodeRows(int width, int height, int channels, const uint8_t* topDownRows) {
+    std::vector<uint8_t> out;
+    if (!topDownRows || width < 1 || height < 1 || channels < 1 || channels > 4 ||
+        width > INT_MAX / 4 / height)
+        return out;
+    stbi_write_png_to_func(&AppendBytes, &out, width, height, channels, topDownRows, width * channels);
+    return out;
+}
+
+bool ImageCodec::WriteFile(const std::filesystem::path& path, const Texture2D& image, std::string* error) {
     std::vector<uint8_t> png = Encode(image);
     if (png.empty()) {
         SetError(error, "empty image");
