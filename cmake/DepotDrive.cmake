@@ -1,3 +1,52 @@
+# Precompiled headers: the standard library (and, for tests, GoogleTest) parsed once per build and
+# shared by every target, instead of once per file. Only third-party headers go in, so a file that
+# forgets to include one of ours still fails to compile. Off with -DDD_PCH=OFF.
+set(DD_PCH_HEADERS
+  <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstring> <filesystem> <fstream>
+  <functional> <iostream> <map> <memory> <mutex> <optional> <set> <sstream> <string> <string_view>
+  <thread> <tuple> <type_traits> <typeindex> <unordered_map> <unordered_set> <utility> <variant>
+  <vector>)
+
+# dd_pch_setup(): the targets that build the shared headers; call once, after finding GoogleTest.
+function(dd_pch_setup)
+  if(NOT DD_PCH)
+    return()
+  endif()
+  file(WRITE ${CMAKE_BINARY_DIR}/dd_pch.cpp "// The shared precompiled header is built with this file.\n")
+  add_library(dd_pch STATIC ${CMAKE_BINARY_DIR}/dd_pch.cpp)
+  target_precompile_headers(dd_pch PRIVATE ${DD_PCH_HEADERS})
+  if(DD_BUILD_TESTS)
+    file(WRITE ${CMAKE_BINARY_DIR}/dd_pch_test.cpp "// The tests' precompiled header is built with this file.\n")
+    add_library(dd_pch_test STATIC ${CMAKE_BINARY_DIR}/dd_pch_test.cpp)
+    target_link_libraries(dd_pch_test PRIVATE GTest::gtest)
+    target_precompile_headers(dd_pch_test PRIVATE ${DD_PCH_HEADERS} <gtest/gtest.h>)
+  endif()
+endfunction()
+
+# dd_pch_target(<target>): compiles `target` with the shared precompiled header that fits it.
+function(dd_pch_target target)
+  if(NOT DD_PCH)
+    return()
+  endif()
+  # GoogleTest's headers depend on its own macros, so whatever links it takes the tests' header.
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    return()
+  endif()
+  # GCC 12 drops the #pragma GCC diagnostic lines of headers it reads from a precompiled header, and
+  # libstdc++ uses them to silence its own false -Warray-bounds and -Wstringop-* reports on inlined
+  # std::string code. Those pragmas, restored for the whole file.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
+  get_target_property(deps ${target} LINK_LIBRARIES)
+  if(deps MATCHES "GTest::" AND TARGET dd_pch_test)
+    target_precompile_headers(${target} REUSE_FROM dd_pch_test)
+  else()
+    target_precompile_headers(${target} REUSE_FROM dd_pch)
+  endif()
+endfunction()
+
 # dd_library(<target> [DEPS <targets...>])
 # One library target per source folder: every .cpp in the calling folder.
 function(dd_library target)
@@ -7,6 +56,7 @@ function(dd_library target)
     add_library(${target} STATIC ${srcs})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    dd_pch_target(${target})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -21,5 +71,6 @@ function(dd_test name)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gtest_main)
+  dd_pch_target(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
