@@ -12,6 +12,16 @@ function(dd_pch_setup)
   if(NOT DD_PCH)
     return()
   endif()
+  # ccache caches a compile that uses a precompiled header only when told it may; the header is made
+  # just before the files that use it, hence the mtime and ctime entries.
+  foreach(lang C CXX)
+    if(CMAKE_${lang}_COMPILER_LAUNCHER MATCHES "ccache$" AND NOT CMAKE_${lang}_COMPILER_LAUNCHER MATCHES "SLOPPINESS")
+      set(CMAKE_${lang}_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+          CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+          ${CMAKE_${lang}_COMPILER_LAUNCHER})
+      set(CMAKE_${lang}_COMPILER_LAUNCHER ${CMAKE_${lang}_COMPILER_LAUNCHER} PARENT_SCOPE)
+    endif()
+  endforeach()
   file(WRITE ${CMAKE_BINARY_DIR}/dd_pch.cpp "// The shared precompiled header is built with this file.\n")
   add_library(dd_pch STATIC ${CMAKE_BINARY_DIR}/dd_pch.cpp)
   target_precompile_headers(dd_pch PRIVATE ${DD_PCH_HEADERS})

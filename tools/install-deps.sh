@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential cmake pkg-config git
+  build-essential cmake pkg-config git ninja-build lld
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # key/value store (the CLI is for looking into a player's store by hand)

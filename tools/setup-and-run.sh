@@ -6,7 +6,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 
 "$root/tools/install-deps.sh"
 if [[ ! -f "$root/build/CMakeCache.txt" ]]; then
-  cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  generator=()
+  if command -v ninja > /dev/null; then generator=(-G Ninja); fi
+  cmake -S "$root" -B "$root/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 cmake --build "$root/build" --target depot-drive -j"$(nproc)"
 
