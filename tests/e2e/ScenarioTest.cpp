@@ -703,7 +703,9 @@ std::vector<std::string> RunFlags(const std::filesystem::path& sample) {
 // The samples are what the README points a tester at: each must pass as its "# Run:" line says,
 // and again over the data folder the first run left behind. One test per sample, so the level
 // play-throughs each get their own time limit, also under the sanitizers.
-const std::filesystem::path kSampleRoot = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+// The source tree: DD_E2E_SCENARIOS is <root>/tests/e2e/scenarios (__FILE__ is relative under Ninja).
+const std::filesystem::path kSampleRoot =
+    std::filesystem::path(DD_E2E_SCENARIOS).parent_path().parent_path().parent_path();
 
 std::vector<std::string> SampleNames() {
     std::vector<std::string> names;
