@@ -300,11 +300,14 @@ TEST_F(ProgramTest, AFailedCaptureExitsOneAndSaysSo) {
     Find(child->Stderr(), "--capture needs a window; nothing was captured");
     EXPECT_EQ(Log().find("Captured the screen to"), std::string::npos);
 
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const std::string unwritable = (dir_ / "no-folder" / "x.png").string();
-    auto windowed = Start(With({"--fast", "--run-for", "0.1", "--capture", unwritable}));
-    const int exitCode = windowed->Wait(kExitTimeout).value_or(-1);
-    unsetenv("SDL_VIDEODRIVER");
+    int exitCode = -1;
+    std::unique_ptr<e2e::ChildProcess> windowed;
+    {
+        e2e::OffscreenWindowEnvironment window;
+        windowed = Start(With({"--fast", "--run-for", "0.1", "--capture", unwritable}));
+        exitCode = windowed->Wait(kExitTimeout).value_or(-1);
+    }
     EXPECT_EQ(Log().find("No window could be opened"), std::string::npos);
     EXPECT_EQ(exitCode, 1);
     Find(windowed->Stderr(), "Could not capture the screen to " + unwritable);
