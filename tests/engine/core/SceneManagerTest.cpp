@@ -33,8 +33,7 @@ TEST_F(SceneManagerTest, LoadingReplacesTheSceneAtTheEndOfTheFrame) {
     Rt().Scenes().LoadScene("gameplay");  // letter case does not matter; the registered name is kept
     RunFrames(1);
     EXPECT_EQ(ActiveScene().Name(), "GamePlay");
-    EXPECT_EQ(journal,
-              (Journal{"OnDisable MainMenu", "OnDestroy MainMenu", "Awake GamePlay", "OnEnable GamePlay"}));
+    EXPECT_EQ(journal, (Journal{"OnDisable MainMenu", "OnDestroy MainMenu", "Awake GamePlay", "OnEnable GamePlay"}));
     EXPECT_EQ(ActiveScene().Find("MainMenuRoot"), nullptr);
 }
 

@@ -10,9 +10,7 @@ using testing_support::Recorder;
 
 class SchedulerTest : public testing_support::RuntimeFixture {
 protected:
-  Recorder* MakeOwner(const char* name = "Owner") {
-      return ActiveScene().CreateObject(name)->AddComponent<Recorder>();
-  }
+    Recorder* MakeOwner(const char* name = "Owner") { return ActiveScene().CreateObject(name)->AddComponent<Recorder>(); }
 };
 
 TEST_F(SchedulerTest, DelayedCallsRunOnGameTime) {
