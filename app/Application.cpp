@@ -174,7 +174,8 @@ int Application::Run() {
             std::vector<std::string> header = {
                 "Recorded by depot-drive --record; replay it with the same start:",
                 "depot-drive --scenario " + options_.record.string() + " --scene " + *scene + " --window " +
-                    std::to_string(width) + "x" + std::to_string(height) + " --seed " + std::to_string(*seed) +
+                    std::to_string(width) + "x" + std::to_string(height) + " --seed " +
+                    std::to_string(*seed) +
                     (options_.now ? " --now \"" + FormatNow(*options_.now) + "\"" : std::string()),
                 "and a copy of the data folder as it was when the recording began."};
             recorder = std::make_unique<InputRecorder>(runtime, options_.record, std::move(header));
@@ -183,7 +184,8 @@ int Application::Run() {
                 log.Error("--record: " + error);
                 return kExitUsage;
             }
-            window.SetInputObserver([&recorder](const engine::SdlInputFeeder::Fed& fed) { recorder->Observe(fed); });
+            window.SetInputObserver(
+                [&recorder](const engine::SdlInputFeeder::Fed& fed) { recorder->Observe(fed); });
             log.Info("Recording the player's input to " + options_.record.string());
         }
         if (scenario && windowed)

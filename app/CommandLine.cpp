@@ -193,15 +193,16 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
             case Flag::Window: {
                 auto size = ParseWindowSize(value);
                 if (!size)
-                    return fail("--window needs WIDTHxHEIGHT in pixels (1.." + std::to_string(kMaxWindowSide) +
-                                " each), got '" + value + "'");
+                    return fail("--window needs WIDTHxHEIGHT in pixels (1.." +
+                                std::to_string(kMaxWindowSide) + " each), got '" + value + "'");
                 o.windowWidth = size->first;
                 o.windowHeight = size->second;
                 break;
             }
             case Flag::Now: {
                 auto when = ParseDateTime(value);
-                if (!when) return fail("--now needs a date and time \"YYYY-MM-DD HH:MM:SS\", got '" + value + "'");
+                if (!when)
+                    return fail("--now needs a date and time \"YYYY-MM-DD HH:MM:SS\", got '" + value + "'");
                 o.now = *when;
                 break;
             }

@@ -43,7 +43,8 @@ bool GameWindow::Open(int width, int height) {
     }
     engine::UiRenderer::Of(runtime_);
     AdOverlayView::Create(runtime_);
-    feeder_ = std::make_unique<engine::SdlInputFeeder>(runtime_, renderer.ScreenWidth(), renderer.ScreenHeight());
+    feeder_ =
+        std::make_unique<engine::SdlInputFeeder>(runtime_, renderer.ScreenWidth(), renderer.ScreenHeight());
     feeder_->OpenAccelerometers();
     if (!runtime_.Process<engine::AudioSystem>().OpenDevice())
         runtime_.GetLog().Info("No audio device: the game runs silent");

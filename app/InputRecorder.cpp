@@ -51,7 +51,8 @@ bool Replaces(const Fed& later, const Fed& earlier) {
 
 }  // namespace
 
-InputRecorder::InputRecorder(engine::Runtime& runtime, std::filesystem::path file, std::vector<std::string> header)
+InputRecorder::InputRecorder(engine::Runtime& runtime, std::filesystem::path file,
+                             std::vector<std::string> header)
     : runtime_(runtime), file_(std::move(file)), header_(std::move(header)) {}
 
 InputRecorder::~InputRecorder() {

@@ -155,10 +155,10 @@ bool ScenarioRunner::WaitOver(const Action& action) {
             const double real = clock.UnscaledTimeAsDouble() - waitStartedReal_;
             if (!waitWarned_ && real >= kSlowWaitWarningSeconds) {
                 waitWarned_ = true;
-                runtime_.GetLog().Warning(std::string(kPrefix) + "line " + std::to_string(action.line) + ": '" +
-                                          action.source + "' counts game time and has not ended after " +
-                                          Number(real) + " s of unscaled time (time scale " +
-                                          Number(clock.TimeScale()) +
+                runtime_.GetLog().Warning(std::string(kPrefix) + "line " + std::to_string(action.line) +
+                                          ": '" + action.source +
+                                          "' counts game time and has not ended after " + Number(real) +
+                                          " s of unscaled time (time scale " + Number(clock.TimeScale()) +
                                           "); use wait-real or wait-frames while a screen holds the clock");
             }
             return false;
@@ -223,7 +223,8 @@ void ScenarioRunner::Perform(const Action& a) {
         case Kind::TapAt:
             // Empty screen is a fair place to tap; only say that nothing took it. The developer
             // panels take their clicks in their next pass, so a tap on one of theirs counts too.
-            if (!engine::EventSystem::Of(runtime_).Click(engine::Vector2(a.x, a.y)) && !DeveloperGuiTakes(a.x, a.y))
+            if (!engine::EventSystem::Of(runtime_).Click(engine::Vector2(a.x, a.y)) &&
+                !DeveloperGuiTakes(a.x, a.y))
                 runtime_.GetLog().Info(std::string(kPrefix) + "line " + std::to_string(a.line) +
                                        ": nothing took the tap");
             break;
@@ -247,7 +248,8 @@ void ScenarioRunner::Perform(const Action& a) {
         }
         case Kind::Type: {
             auto* field = Control<engine::InputField>(a, "an input field");
-            if (field && !field->EnterText(a.text)) Fail(a, "an input field " + Quote(a.name) + " to type into", "one that is not interactable");
+            if (field && !field->EnterText(a.text))
+                Fail(a, "an input field " + Quote(a.name) + " to type into", "one that is not interactable");
             break;
         }
         case Kind::Select: {
@@ -289,7 +291,8 @@ void ScenarioRunner::Perform(const Action& a) {
                 runtime_.GetLog().Warning(std::string(kPrefix) + "line " + std::to_string(a.line) +
                                           ": capture needs a window; nothing was captured");
             else if (frameCapture_(a.text, error))
-                runtime_.GetLog().Info(std::string(kPrefix) + "line " + std::to_string(a.line) + ": captured the frame to " + a.text);
+                runtime_.GetLog().Info(std::string(kPrefix) + "line " + std::to_string(a.line) +
+                                       ": captured the frame to " + a.text);
             else
                 Fail(a, "the frame written to " + a.text, error);
             break;

@@ -248,8 +248,8 @@ class LineParser {
                 if ((*w)[1] == '+' || (*w)[1] == '-') hours.reset();
             }
             if (!hours || std::abs(*hours) > kMaxClockHours)
-                return "clock needs +HOURS or -HOURS (at most " + std::to_string(static_cast<int>(kMaxClockHours)) +
-                       "), got " + Quoted(w);
+                return "clock needs +HOURS or -HOURS (at most " +
+                       std::to_string(static_cast<int>(kMaxClockHours)) + "), got " + Quoted(w);
             a_.number = *hours;
             return End();
         }
@@ -266,7 +266,8 @@ class LineParser {
             auto name = words_.Next();
             auto w = words_.Next();
             auto n = w ? ParseInt(*w) : std::nullopt;
-            if (!name || !n || *n < 0) return "select needs OBJECT and an option number >= 0, got " + Quoted(w);
+            if (!name || !n || *n < 0)
+                return "select needs OBJECT and an option number >= 0, got " + Quoted(w);
             a_.name = *name;
             a_.number = *n;
             return End();
@@ -303,7 +304,8 @@ class LineParser {
             a_.kind = Kind::Capture;
             a_.text = words_.Rest();
             if (a_.text.empty()) return "capture needs a file name ending in .png";
-            if (!EndsWithPng(a_.text)) return "capture writes a PNG: the file name must end in .png, got '" + a_.text + "'";
+            if (!EndsWithPng(a_.text))
+                return "capture writes a PNG: the file name must end in .png, got '" + a_.text + "'";
             return "";
         }
         if (c == "quit") {
@@ -388,11 +390,14 @@ class LineParser {
             std::string_view r = Trim(rest);
             size_t lastSpace = r.find_last_of(" \t");
             std::string count(lastSpace == std::string_view::npos ? r : r.substr(lastSpace + 1));
-            std::string_view before = lastSpace == std::string_view::npos ? std::string_view{} : Trim(r.substr(0, lastSpace));
+            std::string_view before =
+                lastSpace == std::string_view::npos ? std::string_view{} : Trim(r.substr(0, lastSpace));
             size_t opSpace = before.find_last_of(" \t");
             std::string op(opSpace == std::string_view::npos ? before : before.substr(opSpace + 1));
-            std::string_view text = opSpace == std::string_view::npos ? std::string_view{} : Trim(before.substr(0, opSpace));
-            if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+            std::string_view text =
+                opSpace == std::string_view::npos ? std::string_view{} : Trim(before.substr(0, opSpace));
+            if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+                text = text.substr(1, text.size() - 2);
             auto compare = ParseCompare(op);
             auto n = ParseInt(count);
             if (text.empty() || !compare || !n || *n < 0)
@@ -602,7 +607,8 @@ bool ScenarioScript::Load(const std::filesystem::path& file, ScenarioScript& out
             got += static_cast<size_t>(n);
         }
         if (problem.empty() && got > kMaxFileBytes)
-            problem = "cannot read " + file.string() + ": it grew past " + std::to_string(kMaxFileBytes) + " bytes";
+            problem =
+                "cannot read " + file.string() + ": it grew past " + std::to_string(kMaxFileBytes) + " bytes";
         text.resize(got);
     }
     ::close(fd);

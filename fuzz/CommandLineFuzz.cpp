@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!result.Ok()) return 0;
     const app::AppOptions& o = result.options;
     // What the parser accepts is in range for the program.
-    if (o.windowWidth < 0 || o.windowWidth > 16384 || o.windowHeight < 0 || o.windowHeight > 16384) std::abort();
+    if (o.windowWidth < 0 || o.windowWidth > 16384 || o.windowHeight < 0 || o.windowHeight > 16384)
+        std::abort();
     if ((o.windowWidth == 0) != (o.windowHeight == 0)) std::abort();
     if (o.runFor && !(*o.runFor >= 0.0)) std::abort();
     if (o.now && !o.now->IsValid()) std::abort();

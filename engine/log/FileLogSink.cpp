@@ -19,11 +19,14 @@ void FileLogSink::Write(const LogEntry& entry) {
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
-    const bool written = std::fprintf(file_, "%s [%s] %s\n", stamp, LogLevelName(entry.level), entry.message.c_str()) >= 0;
+    const bool written =
+        std::fprintf(file_, "%s [%s] %s\n", stamp, LogLevelName(entry.level), entry.message.c_str()) >= 0;
     if ((std::fflush(file_) != 0 || !written) && !writeFailed_) {
         writeFailed_ = true;
-        std::fprintf(stderr, "[error] Could not write the log file %s: %s; lines from here on may be missing from it\n",
-                     path_.c_str(), std::strerror(errno));
+        std::fprintf(
+            stderr,
+            "[error] Could not write the log file %s: %s; lines from here on may be missing from it\n",
+            path_.c_str(), std::strerror(errno));
     }
     if (writeFailed_) std::clearerr(file_);
 }

@@ -188,7 +188,8 @@ DateTime PlatformServices::Now() const {
 
 void PlatformServices::SetClockOffsetSeconds(double seconds) {
     if (!std::isfinite(seconds)) {
-        log_.Warning("The device clock offset must be a finite number of seconds; the clock is left as it was");
+        log_.Warning(
+            "The device clock offset must be a finite number of seconds; the clock is left as it was");
         return;
     }
     clockOffsetSeconds_ = seconds;

@@ -1,5 +1,7 @@
 #include "tests/e2e/ChildProcess.h"
 
+#include <cstdlib>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -83,6 +85,30 @@ bool WaitForText(const std::filesystem::path& file, const std::string& text,
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
+}
+
+namespace {
+std::optional<std::string> Get(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+void Restore(const char* name, const std::optional<std::string>& value) {
+    if (value)
+        setenv(name, value->c_str(), 1);
+    else
+        unsetenv(name);
+}
+}  // namespace
+
+OffscreenWindowEnvironment::OffscreenWindowEnvironment()
+    : videoDriver_(Get("SDL_VIDEODRIVER")), leakOptions_(Get("LSAN_OPTIONS")) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
+}
+
+OffscreenWindowEnvironment::~OffscreenWindowEnvironment() {
+    Restore("SDL_VIDEODRIVER", videoDriver_);
+    Restore("LSAN_OPTIONS", leakOptions_);
 }
 
 }  // namespace e2e

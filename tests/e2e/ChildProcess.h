@@ -36,6 +36,22 @@ class ChildProcess {
     std::filesystem::path stderrFile_;
 };
 
+// While alive, children started get a window on SDL's offscreen driver. The GL driver it loads
+// leaves a few allocations behind when it is unloaded at exit, which LeakSanitizer would report as
+// a failing exit code in the sanitizer build; leaks of the game's own code are caught by the
+// in-process tests. The environment is put back as it was.
+class OffscreenWindowEnvironment {
+  public:
+    OffscreenWindowEnvironment();
+    ~OffscreenWindowEnvironment();
+    OffscreenWindowEnvironment(const OffscreenWindowEnvironment&) = delete;
+    OffscreenWindowEnvironment& operator=(const OffscreenWindowEnvironment&) = delete;
+
+  private:
+    std::optional<std::string> videoDriver_;
+    std::optional<std::string> leakOptions_;
+};
+
 // The whole file, or "" when it cannot be read.
 std::string ReadFile(const std::filesystem::path& file);
 

@@ -191,7 +191,8 @@ TEST_F(ProgramTest, BadCommandLinesExitTwoWithAMessage) {
         {{"--window", "0x720"}, "got '0x720'"},
         {{"--window", "1280x720x2"}, "got '1280x720x2'"},
         {{"--window=99999x10"}, "got '99999x10'"},
-        {{"--now", "2026-02-30 10:00:00"}, "--now needs a date and time \"YYYY-MM-DD HH:MM:SS\", got '2026-02-30"},
+        {{"--now", "2026-02-30 10:00:00"},
+         "--now needs a date and time \"YYYY-MM-DD HH:MM:SS\", got '2026-02-30"},
         {{"--now", "2026-01-01"}, "got '2026-01-01'"},
         {{"--now", "2026-01-01 25:00:00"}, "got '2026-01-01 25:00:00'"},
         {{"--seed", "-1"}, "--seed needs a whole number >= 0, got '-1'"},
@@ -204,7 +205,8 @@ TEST_F(ProgramTest, BadCommandLinesExitTwoWithAMessage) {
         {{"--headless", "--fast", "--run-for", "1", "--content-dir", "/nonexistent/depot-drive"},
          "The content folder /nonexistent/depot-drive does not exist"},
         {{"--headless", "--scenario", "/dev/zero"}, "cannot read /dev/zero: not a regular file"},
-        {{"--headless", "--scenario", "/nonexistent/script.txt"}, "cannot read /nonexistent/script.txt: No such file"},
+        {{"--headless", "--scenario", "/nonexistent/script.txt"},
+         "cannot read /nonexistent/script.txt: No such file"},
         {{"--headless", "--fast", "--run-for", "1", "--settings-server", "ftp://127.0.0.1"},
          "Settings server address \"ftp://127.0.0.1\" from --settings-server refused"},
     };
@@ -292,16 +294,20 @@ TEST_F(ProgramTest, ALogFileThatCannotBeWrittenIsReportedOnTheConsole) {
 
 TEST_F(ProgramTest, AFailedCaptureExitsOneAndSaysSo) {
     // Headless there is nothing to capture; in a window (below) the file cannot be written.
-    auto child = Start(With({"--headless", "--fast", "--run-for", "0.1", "--capture", (dir_ / "x.png").string()}));
+    auto child =
+        Start(With({"--headless", "--fast", "--run-for", "0.1", "--capture", (dir_ / "x.png").string()}));
     ASSERT_EQ(child->Wait(kExitTimeout).value_or(-1), 1);
     Find(child->Stderr(), "--capture needs a window; nothing was captured");
     EXPECT_EQ(Log().find("Captured the screen to"), std::string::npos);
 
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const std::string unwritable = (dir_ / "no-folder" / "x.png").string();
-    auto windowed = Start(With({"--fast", "--run-for", "0.1", "--capture", unwritable}));
-    const int exitCode = windowed->Wait(kExitTimeout).value_or(-1);
-    unsetenv("SDL_VIDEODRIVER");
+    int exitCode = -1;
+    std::unique_ptr<e2e::ChildProcess> windowed;
+    {
+        e2e::OffscreenWindowEnvironment window;
+        windowed = Start(With({"--fast", "--run-for", "0.1", "--capture", unwritable}));
+        exitCode = windowed->Wait(kExitTimeout).value_or(-1);
+    }
     EXPECT_EQ(Log().find("No window could be opened"), std::string::npos);
     EXPECT_EQ(exitCode, 1);
     Find(windowed->Stderr(), "Could not capture the screen to " + unwritable);

@@ -31,7 +31,8 @@ std::string Reading(engine::Runtime& runtime) {
     out += " t" + std::to_string(input.TouchCount());
     if (input.TouchCount() > 0) {
         engine::Touch t = input.GetTouch(0);
-        out += "@" + std::to_string(static_cast<int>(t.position.x)) + "," + std::to_string(static_cast<int>(t.position.y));
+        out += "@" + std::to_string(static_cast<int>(t.position.x)) + "," +
+               std::to_string(static_cast<int>(t.position.y));
     }
     out += " s" + input.InputString();
     out += " w" + std::to_string(static_cast<int>(input.MouseScrollDelta().y));
@@ -89,7 +90,8 @@ TEST(InputRecorderTest, ARecordedSessionReplaysTheSameInputInTheSameFrames) {
     testing_support::TempDir dir{"dd-record"};
     const std::filesystem::path file = dir / "session.txt";
     std::vector<std::vector<SDL_Event>> session(40);
-    session[3] = {Key(SDL_KEYDOWN, SDL_SCANCODE_W), Mouse(SDL_MOUSEMOTION, 10, 10), Mouse(SDL_MOUSEMOTION, 100, 50)};
+    session[3] = {Key(SDL_KEYDOWN, SDL_SCANCODE_W), Mouse(SDL_MOUSEMOTION, 10, 10),
+                  Mouse(SDL_MOUSEMOTION, 100, 50)};
     session[4] = {Key(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT)};
     session[9] = {Mouse(SDL_MOUSEBUTTONDOWN, 200, 100), Key(SDL_KEYUP, SDL_SCANCODE_W)};
     session[10] = {Mouse(SDL_MOUSEBUTTONUP, 210, 100), Typed("hi \"you\"\\")};

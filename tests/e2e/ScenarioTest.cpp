@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -754,13 +755,13 @@ TEST(ScenarioProgramTest, AScenarioInAWindowCapturesTheFrameItHasReached) {
     const std::filesystem::path shot = dir / "menu.png";
     std::ofstream(script) << "load MainMenu\nwait-frames 10\ncapture " << shot.string()
                           << "\nexpect scene MainMenu\n";
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::optional<e2e::OffscreenWindowEnvironment> window(std::in_place);
     e2e::ChildProcess child(DD_PROGRAM,
                             {"--scenario", script.string(), "--window", "640x360", "--data-dir",
                              (dir / "data").string(), "--log-file", (dir / "game.log").string(),
                              "--settings-server", "http://127.0.0.1:9"},
                             dir.Path());
-    unsetenv("SDL_VIDEODRIVER");
+    window.reset();
     ASSERT_TRUE(child.Started());
     ASSERT_EQ(child.Wait(std::chrono::seconds(60)).value_or(-1), 0) << e2e::ReadFile(dir / "game.log");
     const std::string log = e2e::ReadFile(dir / "game.log");
@@ -785,13 +786,13 @@ TEST(ScenarioProgramTest, AScenarioInAWindowCapturesTheFrameItHasReached) {
 TEST(ScenarioProgramTest, ARecordingInAWindowIsAScenarioThatReplays) {
     testing_support::TempDir dir{"dd-e2e-record"};
     const std::filesystem::path recording = dir / "session.txt";
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::optional<e2e::OffscreenWindowEnvironment> window(std::in_place);
     e2e::ChildProcess child(DD_PROGRAM,
                             {"--record", recording.string(), "--scene", "MainMenu", "--run-for", "0.5", "--seed",
                              "99", "--data-dir", (dir / "data").string(), "--log-file",
                              (dir / "game.log").string(), "--settings-server", "http://127.0.0.1:9"},
                             dir.Path());
-    unsetenv("SDL_VIDEODRIVER");
+    window.reset();
     ASSERT_TRUE(child.Started());
     ASSERT_EQ(child.Wait(std::chrono::seconds(60)).value_or(-1), 0) << e2e::ReadFile(dir / "game.log");
     const std::string log = e2e::ReadFile(dir / "game.log");

@@ -234,7 +234,8 @@ TEST_F(PlatformServicesTest, TheClockOffsetShiftsNowAndIsLogged) {
     // Not a time: refused, the clock stays where it was.
     services_.SetClockOffsetSeconds(std::numeric_limits<double>::quiet_NaN());
     EXPECT_DOUBLE_EQ(services_.ClockOffsetSeconds(), -5400.0);
-    EXPECT_TRUE(sink_->ContainsFragment("Device clock: now reads 2026-03-08T16:05:09 (+24.00 h", LogLevel::Info));
+    EXPECT_TRUE(
+        sink_->ContainsFragment("Device clock: now reads 2026-03-08T16:05:09 (+24.00 h", LogLevel::Info));
     EXPECT_TRUE(sink_->ContainsFragment("the clock is left as it was", LogLevel::Warning));
     // The device clock moves on under the offset.
     services_.SetNowOverride(std::nullopt);
