@@ -155,12 +155,13 @@ void BuildLevelSelectionScene(engine::Scene& scene) {
           Vector2(170.0f, 68.0f));
     engine::Button& products = PushButton(canvas, "ProductsButton", "PRODUCTS", 24, tealFace, tealBase,
                                           call(&game::SelectionSceneButtons::ProductsPurchaseButtonPressed));
-    Place(products.GetObject(), Vector2(1.0f, 1.0f), Vector2(1.0f, 1.0f), Vector2(-28.0f, -22.0f),
+    // In the bottom corners, beside the play button: the title keeps the top to itself on any screen.
+    Place(products.GetObject(), Vector2(1.0f, 0.0f), Vector2(1.0f, 0.0f), Vector2(-28.0f, 36.0f),
           Vector2(200.0f, 68.0f));
     engine::Button& store = PushButton(canvas, "StoreButton", "STORE", 24, tealFace, tealBase,
                                        call(&game::SelectionSceneButtons::StoreButtonPressed));
-    Place(store.GetObject(), Vector2(1.0f, 1.0f), Vector2(1.0f, 1.0f), Vector2(-246.0f, -22.0f),
-          Vector2(160.0f, 68.0f));
+    Place(store.GetObject(), Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f), Vector2(28.0f, 36.0f),
+          Vector2(200.0f, 68.0f));
 
     engine::Button& next = PushButton(canvas, "NextButton", "PLAY LEVEL 1", 34, greenFace, greenBase,
                                       call(&game::SelectionSceneButtons::NextButtonPressed));
