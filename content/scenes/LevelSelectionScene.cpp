@@ -14,6 +14,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "game/menus/LevelSelectionButton.h"
+#include "game/menus/OrientationLayout.h"
 #include "game/menus/SelectionSceneButtons.h"
 #include "game/shell/SelectionScreenBackHandler.h"
 
@@ -30,8 +31,9 @@ using widgets::Picture;
 using widgets::Place;
 using widgets::PushButton;
 
-// Tiles of the level grid, in canvas units.
+// Tiles of the level grid, in canvas units: five a row on a landscape screen, two upright.
 constexpr int kColumns = 5;
+constexpr int kPortraitColumns = 2;
 constexpr float kTile = 150.0f;
 constexpr float kGap = 30.0f;
 
@@ -42,19 +44,44 @@ const Color kLockedBase(0.19f, 0.24f, 0.33f, 1.0f);
 const Color kInk(1.0f, 1.0f, 1.0f, 1.0f);
 const Color kMutedInk(0.72f, 0.78f, 0.86f, 1.0f);
 
+// Where a screen's piece goes in one orientation.
+struct Spot {
+    Vector2 anchor, pivot, position, size;
+};
+
+// Places `o` for the screen as it is now and records both of its places in `layout`.
+void PlaceBoth(game::OrientationLayout& layout, engine::SceneObject& o, const Spot& landscape,
+               const Spot& portrait) {
+    engine::Ref<engine::RectTransform> rect =
+        Place(o, landscape.anchor, landscape.pivot, landscape.position, landscape.size);
+    layout.Landscape.push_back({rect, landscape.anchor, landscape.pivot, landscape.position, landscape.size});
+    layout.Portrait.push_back({rect, portrait.anchor, portrait.pivot, portrait.position, portrait.size});
+}
+
+// The grid of `columns` tiles a row, as wide and tall as its tiles.
+Vector2 GridSize(int columns) {
+    const int rows = (game::SelectionSceneButtons::kLevelCount + columns - 1) / columns;
+    return Vector2(columns * kTile + (columns - 1) * kGap, rows * kTile + (rows - 1) * kGap);
+}
+
+// A tile's place in a grid of `columns`, from the grid's top edge.
+Spot TileSpot(int level, int columns) {
+    const int row = level / columns, column = level % columns;
+    const float width = GridSize(columns).x;
+    return {Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f),
+            Vector2(-width / 2.0f + kTile / 2.0f + column * (kTile + kGap), -row * (kTile + kGap)),
+            Vector2(kTile, kTile)};
+}
+
 // One level's tile: a card with the level's number when open, a padlock when locked.
-void LevelTile(engine::SceneObject& grid, int level, engine::Ref<game::SelectionSceneButtons> controller) {
-    const int row = level / kColumns, column = level % kColumns;
-    const float width = kColumns * kTile + (kColumns - 1) * kGap;
+void LevelTile(engine::SceneObject& grid, int level, engine::Ref<game::SelectionSceneButtons> controller,
+               game::OrientationLayout& layout) {
     engine::SceneObject& o = Child(grid, "LevelButton" + std::to_string(level));
-    Place(o, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f),
-          Vector2(-width / 2.0f + kTile / 2.0f + column * (kTile + kGap), -row * (kTile + kGap)),
-          Vector2(kTile, kTile));
-    // The tile's own picture is its soft drop shadow; it also takes the taps.
+    PlaceBoth(layout, o, TileSpot(level, kColumns), TileSpot(level, kPortraitColumns));
+    // A soft drop shadow under the tile; the mark showing (lock or number card) takes the taps.
     engine::SceneObject& shadow = Child(o, "Shadow");
     shadow.AddComponent<engine::RectTransform>()->Stretch(Vector2(-14.0f, -20.0f), Vector2(14.0f, 6.0f));
     Picture(shadow, art::kSoftShadow, Color(0.0f, 0.0f, 0.0f, 0.30f)).SetRaycastTarget(false);
-    Picture(o, art::kCard, Color(0.0f, 0.0f, 0.0f, 0.18f));
     auto* button = o.AddComponent<engine::Button>();
     button->OnClick().AddListener([controller, level] {
         if (controller) controller->LevelDidSelected(level);
@@ -64,7 +91,7 @@ void LevelTile(engine::SceneObject& grid, int level, engine::Ref<game::Selection
 
     engine::SceneObject& locked = Child(o, "LevelLock" + std::to_string(level));
     locked.AddComponent<engine::RectTransform>()->Stretch();
-    Picture(locked, art::kCard, kLockedBase).SetRaycastTarget(false);
+    Picture(locked, art::kCard, kLockedBase);
     engine::SceneObject& lockedFace = Face(locked, "Face", kLockedFace);
     engine::SceneObject& padlock = Child(lockedFace, "Padlock");
     Place(padlock, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.0f, 12.0f), Vector2(64.0f, 64.0f));
@@ -75,7 +102,7 @@ void LevelTile(engine::SceneObject& grid, int level, engine::Ref<game::Selection
 
     engine::SceneObject& open = Child(o, "LevelUnlock" + std::to_string(level));
     open.AddComponent<engine::RectTransform>()->Stretch();
-    Picture(open, art::kCard, kOpenBase).SetRaycastTarget(false);
+    Picture(open, art::kCard, kOpenBase);
     engine::SceneObject& openFace = Face(open, "Face", kOpenFace);
     button->SetTargetGraphic(openFace.GetComponent<engine::Image>());  // only an open tile takes a press
     engine::SceneObject& word = Child(openFace, "Level");
@@ -108,8 +135,13 @@ void BuildLevelSelectionScene(engine::Scene& scene) {
     backdrop.AddComponent<engine::RectTransform>()->Stretch();
     Picture(backdrop, art::kBackdrop, Color(1.0f, 1.0f, 1.0f, 1.0f), false).SetRaycastTarget(false);
 
+    // Upright, the Store and Products buttons take a row above Play and the grid turns to two columns.
+    auto* layout = canvas.AddComponent<game::OrientationLayout>();
+    const Vector2 top(0.5f, 1.0f), bottom(0.5f, 0.0f), middle(0.5f, 0.5f);
+
     engine::SceneObject& title = Child(canvas, "SceneLabel");
-    Place(title, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -24.0f), Vector2(640.0f, 64.0f));
+    PlaceBoth(*layout, title, {top, top, Vector2(0.0f, -24.0f), Vector2(640.0f, 64.0f)},
+              {top, top, Vector2(70.0f, -24.0f), Vector2(420.0f, 64.0f)});
     auto* titleText = title.AddComponent<engine::Text>();
     titleText->SetText("Select Level");
     titleText->SetFontSize(46);
@@ -127,17 +159,16 @@ void BuildLevelSelectionScene(engine::Scene& scene) {
     engine::Ref<game::SelectionSceneButtons> buttons = controller;
 
     // The grid of levels sits on a dark, rounded panel in the middle of the screen.
-    const float gridWidth = kColumns * kTile + (kColumns - 1) * kGap;
-    const float gridHeight = 2 * kTile + kGap;
+    const Vector2 wide = GridSize(kColumns), tall = GridSize(kPortraitColumns), margin(90.0f, 70.0f);
     engine::SceneObject& panel = Child(canvas, "LevelPanel");
-    Place(panel, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.0f, 6.0f),
-          Vector2(gridWidth + 90.0f, gridHeight + 70.0f));
+    PlaceBoth(*layout, panel, {middle, middle, Vector2(0.0f, 6.0f), wide + margin},
+              {middle, middle, Vector2(0.0f, 54.0f), tall + margin});
     Picture(panel, art::kCard, Color(0.02f, 0.06f, 0.14f, 0.35f)).SetRaycastTarget(false);
     engine::SceneObject& grid = Child(panel, "LevelButtons");
-    Place(grid, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.0f, 4.0f),
-          Vector2(gridWidth, gridHeight));
+    PlaceBoth(*layout, grid, {middle, middle, Vector2(0.0f, 4.0f), wide},
+              {middle, middle, Vector2(0.0f, 4.0f), tall});
     for (int level = 0; level < game::SelectionSceneButtons::kLevelCount; ++level)
-        LevelTile(grid, level, buttons);
+        LevelTile(grid, level, buttons, *layout);
     controller->LevelButtonStyleParents = {&grid};
 
     auto call = [buttons](void (game::SelectionSceneButtons::*operation)()) {
@@ -155,12 +186,16 @@ void BuildLevelSelectionScene(engine::Scene& scene) {
           Vector2(170.0f, 68.0f));
     engine::Button& products = PushButton(canvas, "ProductsButton", "PRODUCTS", 24, tealFace, tealBase,
                                           call(&game::SelectionSceneButtons::ProductsPurchaseButtonPressed));
-    Place(products.GetObject(), Vector2(1.0f, 1.0f), Vector2(1.0f, 1.0f), Vector2(-28.0f, -22.0f),
-          Vector2(200.0f, 68.0f));
+    // In the bottom corners beside Play, so the title keeps the top row to itself; upright, a row above Play.
+    const Vector2 shopSize(200.0f, 68.0f);
+    PlaceBoth(*layout, products.GetObject(),
+              {Vector2(1.0f, 0.0f), Vector2(1.0f, 0.0f), Vector2(-28.0f, 36.0f), shopSize},
+              {bottom, Vector2(0.0f, 0.0f), Vector2(10.0f, 134.0f), shopSize});
     engine::Button& store = PushButton(canvas, "StoreButton", "STORE", 24, tealFace, tealBase,
                                        call(&game::SelectionSceneButtons::StoreButtonPressed));
-    Place(store.GetObject(), Vector2(1.0f, 1.0f), Vector2(1.0f, 1.0f), Vector2(-246.0f, -22.0f),
-          Vector2(160.0f, 68.0f));
+    PlaceBoth(*layout, store.GetObject(),
+              {Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f), Vector2(28.0f, 36.0f), shopSize},
+              {bottom, Vector2(1.0f, 0.0f), Vector2(-10.0f, 134.0f), shopSize});
 
     engine::Button& next = PushButton(canvas, "NextButton", "PLAY LEVEL 1", 34, greenFace, greenBase,
                                       call(&game::SelectionSceneButtons::NextButtonPressed));

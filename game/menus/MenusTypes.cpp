@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/menus/LevelSelectionButton.h"
+#include "game/menus/OrientationLayout.h"
 #include "game/menus/SelectionSceneButtons.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void RegisterMenusTypes(engine::TypeRegistry& registry) {
         .Message("BackButtonPress", &SelectionSceneButtons::BackButtonPress)
         .Message("StoreButtonPressed", &SelectionSceneButtons::StoreButtonPressed)
         .Message("ProductsPurchaseButtonPressed", &SelectionSceneButtons::ProductsPurchaseButtonPressed);
+    registry.Register<OrientationLayout>("OrientationLayout");
     registry.Register<LevelSelectionButton>("LevelSelectionButton")
         .Message("LockButton", &LevelSelectionButton::LockButton)
         .Message("UnlockButton", &LevelSelectionButton::UnlockButton);

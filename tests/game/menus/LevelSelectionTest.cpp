@@ -8,7 +8,9 @@
 #include "engine/core/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiScreen.h"
 #include "game/menus/LevelSelectionButton.h"
 #include "game/menus/SelectionSceneButtons.h"
 #include "game/shell/KIROGameplaySettings.h"
@@ -235,4 +237,30 @@ TEST_F(LevelSelectionTest, AStoredSelectionOutsideTheLevelsPlaysTheFirst) {
         EXPECT_EQ(progress::SelectedLevel(Rt().Store(), 10, Rt().GetLog()), played);
         EXPECT_EQ(LoggedContaining("is not one of the 10 levels"), stored != played);
     }
+}
+
+TEST_F(LevelSelectionTest, TurningTheScreenRearrangesTheTilesAndButtonsOnce) {
+    UiScreen::Of(Rt()).SetSize(2340, 1080);
+    OpenSelection();
+    auto rectOf = [this](const char* name) { return RectTransform::ScreenRectOf(*Rt().Find(name)); };
+    // Landscape: five tiles a row, Store and Products level with Play.
+    EXPECT_FLOAT_EQ(rectOf("LevelButton4").y, rectOf("LevelButton0").y);
+    EXPECT_LT(rectOf("LevelButton5").y, rectOf("LevelButton0").y);
+    EXPECT_LT(rectOf("StoreButton").y, rectOf("NextButton").YMax());
+
+    UiScreen::Of(Rt()).SetSize(1080, 2340);
+    RunFrames(1);
+    // Upright: two a row, Store and Products above Play, everything inside the screen.
+    EXPECT_FLOAT_EQ(rectOf("LevelButton1").y, rectOf("LevelButton0").y);
+    EXPECT_LT(rectOf("LevelButton2").y, rectOf("LevelButton0").y);
+    EXPECT_GE(rectOf("StoreButton").y, rectOf("NextButton").YMax());
+    for (const char* name :
+         {"LevelPanel", "StoreButton", "ProductsButton", "NextButton", "BackButton", "SceneLabel"}) {
+        const Rect r = rectOf(name);
+        EXPECT_TRUE(r.x >= 0.0f && r.y >= 0.0f && r.XMax() <= 1080.5f && r.YMax() <= 2340.5f) << name;
+    }
+
+    UiScreen::Of(Rt()).SetSize(2340, 1080);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(rectOf("LevelButton4").y, rectOf("LevelButton0").y);
 }
