@@ -6,6 +6,9 @@
 
 namespace tween {
 
+Value::Value(engine::Ref<engine::SceneObject> o) : v_(o) {}
+Value::Value(engine::SceneObject* o) : v_(engine::Ref<engine::SceneObject>(o)) {}
+
 std::optional<double> Value::Number() const {
     if (auto* d = std::get_if<double>(&v_)) return *d;
     if (auto* b = std::get_if<bool>(&v_)) return *b ? 1.0 : 0.0;

@@ -37,8 +37,8 @@ class Value {
     Value(const engine::Vector2& v) : v_(v) {}
     Value(const engine::Vector3& v) : v_(v) {}
     Value(const engine::Color& c) : v_(c) {}
-    Value(engine::Ref<engine::SceneObject> o) : v_(o) {}
-    Value(engine::SceneObject* o) : v_(engine::Ref<engine::SceneObject>(o)) {}
+    Value(engine::Ref<engine::SceneObject> o);
+    Value(engine::SceneObject* o);
     template <class F, class = std::enable_if_t<std::is_invocable_v<F&, const Value&> &&
                                                 !std::is_convertible_v<F, std::string>>>
     Value(F f) : v_(Callback(std::move(f))) {}
