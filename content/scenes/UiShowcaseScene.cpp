@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiScreen.h"
 #include "game/ui/animation/UIButtonAnimationEvents.h"
 #include "game/ui/effects/FadeInOutAdvanced.h"
 #include "game/ui/effects/FontAwesomeDAL.h"
@@ -163,9 +164,18 @@ game::UIAnimationEvent Scaled(float seconds, tween::EaseType ease, engine::Vecto
     return e;
 }
 
-void BuildControlsPanel(SceneObject& canvas, engine::Runtime& runtime) {
-    SceneObject& panel = Place(canvas, "ControlsPanel", Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f),
-                               Vector2(28.0f, -40.0f), Vector2(420.0f, 600.0f));
+// Where the three columns go: side by side on a wide screen; on a tall one the two panels side by
+// side at the top and the reward view below them. Decided when the scene is built (before the views
+// capture their layout), from the screen's shape then.
+struct Layout {
+    bool portrait = false;
+};
+
+void BuildControlsPanel(SceneObject& canvas, engine::Runtime& runtime, const Layout& layout) {
+    SceneObject& panel = layout.portrait ? Place(canvas, "ControlsPanel", Vector2(0.0f, 1.0f), Vector2(0.0f, 1.0f),
+                                                 Vector2(30.0f, -120.0f), Vector2(420.0f, 600.0f))
+                                         : Place(canvas, "ControlsPanel", Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f),
+                                                 Vector2(28.0f, -40.0f), Vector2(420.0f, 600.0f));
     StyledImage(panel, style::kPanel);
     StyledText(Row(panel, "ControlsHeading", 18.0f, Vector2(380.0f, 44.0f)), "Controls", style::kHeading);
 
@@ -265,16 +275,17 @@ void BuildControlsPanel(SceneObject& canvas, engine::Runtime& runtime) {
     field->SetPlaceholder(&hint);
     game::StyleControl(fieldObject, UIComponentType::InputField, 0);
 
-    // A short list of routes in a scroll view with its bar.
+    // A short list of routes in a scroll view with its bar; every row fits, so none is hidden.
+    constexpr int kRoutes = 2;
     SceneObject& list = Row(panel, "RouteList", 526.0f, Vector2(360.0f, 58.0f));
     StyledImage(list, style::kTrack);
     list.AddComponent<engine::RectMask2D>();
     auto* scroll = list.AddComponent<engine::ScrollRect>();
     SceneObject& content = Place(list, "Content", Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0, 0),
-                                 Vector2(320.0f, 6 * 30.0f));
-    for (int i = 0; i < 6; ++i)
+                                 Vector2(320.0f, kRoutes * 29.0f));
+    for (int i = 0; i < kRoutes; ++i)
         StyledText(Place(content, "Route " + std::to_string(i + 1), Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f),
-                         Vector2(0, -i * 30.0f), Vector2(320.0f, 30.0f)),
+                         Vector2(0, -i * 29.0f), Vector2(320.0f, 29.0f)),
                    "Route " + std::to_string(i + 1) + (i == 0 ? "  -  Harbour run" : "  -  locked"), style::kBody)
             .SetFontSize(20);
     scroll->SetContent(content.GetComponent<engine::RectTransform>());
@@ -291,9 +302,10 @@ void BuildControlsPanel(SceneObject& canvas, engine::Runtime& runtime) {
     game::StyleControl(list, UIComponentType::ScrollRect, 0);
 }
 
-void BuildRewardView(SceneObject& canvas, engine::Runtime& runtime) {
-    SceneObject& view = Place(canvas, "RewardView", Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(-10, 10),
-                              Vector2(360.0f, 380.0f));
+void BuildRewardView(SceneObject& canvas, engine::Runtime& runtime, const Layout& layout) {
+    const Vector2 anchor = layout.portrait ? Vector2(0.5f, 1.0f) : Vector2(0.5f, 0.5f);
+    const Vector2 at = layout.portrait ? Vector2(0.0f, -1180.0f) : Vector2(-10.0f, 10.0f);
+    SceneObject& view = Place(canvas, "RewardView", anchor, Vector2(0.5f, 0.5f), at, Vector2(360.0f, 380.0f));
     view.AddComponent<engine::CanvasGroup>();
     StyledImage(view, style::kPanel);
     StyledText(Row(view, "RewardHeading", 20.0f, Vector2(320.0f, 44.0f)), "Daily Reward", style::kHeading);
@@ -324,16 +336,18 @@ void BuildRewardView(SceneObject& canvas, engine::Runtime& runtime) {
         if (viewRef) viewRef->Hide();
     });
 
-    SceneObject& show = Place(canvas, "ShowRewardButton", Vector2(0.5f, 0.5f), Vector2(0.5f, 1.0f),
-                              Vector2(-10, -196), Vector2(240.0f, 60.0f));
+    SceneObject& show = Place(canvas, "ShowRewardButton", anchor, Vector2(0.5f, 1.0f),
+                              at + Vector2(0.0f, -206.0f), Vector2(240.0f, 60.0f));
     IconButton(show, runtime, "gift", "Reward", style::kSecondaryImage, style::kQuiet, [viewRef] {
         if (viewRef) viewRef->Show();
     });
 }
 
-void BuildIconBrowser(SceneObject& canvas, engine::Runtime& runtime) {
-    SceneObject& panel = Place(canvas, "IconBrowser", Vector2(1.0f, 0.5f), Vector2(1.0f, 0.5f), Vector2(-28, -40),
-                               Vector2(440.0f, 600.0f));
+void BuildIconBrowser(SceneObject& canvas, engine::Runtime& runtime, const Layout& layout) {
+    SceneObject& panel = layout.portrait ? Place(canvas, "IconBrowser", Vector2(1.0f, 1.0f), Vector2(1.0f, 1.0f),
+                                                 Vector2(-30.0f, -120.0f), Vector2(440.0f, 600.0f))
+                                         : Place(canvas, "IconBrowser", Vector2(1.0f, 0.5f), Vector2(1.0f, 0.5f),
+                                                 Vector2(-28.0f, -40.0f), Vector2(440.0f, 600.0f));
     StyledImage(panel, style::kPanel);
     StyledText(Row(panel, "IconsHeading", 18.0f, Vector2(400.0f, 44.0f)), "Icons", style::kHeading);
     auto* presentation = panel.AddComponent<game::FontAwesomePresentation>();
@@ -421,9 +435,10 @@ void BuildIconBrowser(SceneObject& canvas, engine::Runtime& runtime) {
     grid->PageLabel = &page;
 }
 
-void BuildHud(SceneObject& canvas, engine::Runtime& runtime) {
-    StyledText(Place(canvas, "ShowcaseTitle", Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0, -14),
-                     Vector2(700.0f, 74.0f)),
+void BuildHud(SceneObject& canvas, engine::Runtime& runtime, const Layout& layout) {
+    // On a tall screen the title sits below the corner buttons instead of between them.
+    StyledText(Place(canvas, "ShowcaseTitle", Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f),
+                     Vector2(0, layout.portrait ? -22.0f : -14.0f), Vector2(layout.portrait ? 420.0f : 700.0f, 74.0f)),
                "Depot Drive", style::kTitle);
 
     // Top left: settings and pause, and a locked item.
@@ -472,12 +487,22 @@ void BuildHud(SceneObject& canvas, engine::Runtime& runtime) {
 void BuildUiShowcaseScene(engine::Scene& scene) {
     engine::Runtime& runtime = scene.GetRuntime();
     SceneObject& canvas = parts::Canvas(scene);
-    // Matched to the height: a wider phone gets more room between the columns, never less height.
-    canvas.GetComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(1.0f);
-    BuildHud(canvas, runtime);
-    BuildControlsPanel(canvas, runtime);
-    BuildRewardView(canvas, runtime);
-    BuildIconBrowser(canvas, runtime);
+    Layout layout;
+    const Vector2 screen = engine::UiScreen::Of(runtime).Size();
+    layout.portrait = screen.y > screen.x;
+    auto* scaler = canvas.GetComponent<engine::CanvasScaler>();
+    if (layout.portrait) {
+        // Matched to the width of two panels side by side; the height that leaves is plenty.
+        scaler->SetReferenceResolution(Vector2(960.0f, 1600.0f));
+        scaler->SetMatchWidthOrHeight(0.0f);
+    } else {
+        // Matched to the height: a wider phone gets more room between the columns, never less height.
+        scaler->SetMatchWidthOrHeight(1.0f);
+    }
+    BuildHud(canvas, runtime, layout);
+    BuildControlsPanel(canvas, runtime, layout);
+    BuildRewardView(canvas, runtime, layout);
+    BuildIconBrowser(canvas, runtime, layout);
 }
 
 }  // namespace content
