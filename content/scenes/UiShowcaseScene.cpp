@@ -305,7 +305,7 @@ void BuildControlsPanel(SceneObject& canvas, engine::Runtime& runtime, const Lay
 void BuildRewardView(SceneObject& canvas, engine::Runtime& runtime, const Layout& layout) {
     const Vector2 anchor = layout.portrait ? Vector2(0.5f, 1.0f) : Vector2(0.5f, 0.5f);
     const Vector2 at = layout.portrait ? Vector2(0.0f, -1180.0f) : Vector2(-10.0f, 10.0f);
-    SceneObject& view = Place(canvas, "RewardView", anchor, Vector2(0.5f, 0.5f), at, Vector2(360.0f, 380.0f));
+    SceneObject& view = Place(canvas, "RewardView", anchor, Vector2(0.5f, 0.5f), at, Vector2(340.0f, 380.0f));
     view.AddComponent<engine::CanvasGroup>();
     StyledImage(view, style::kPanel);
     StyledText(Row(view, "RewardHeading", 20.0f, Vector2(320.0f, 44.0f)), "Daily Reward", style::kHeading);
@@ -469,7 +469,7 @@ void BuildHud(SceneObject& canvas, engine::Runtime& runtime, const Layout& layou
 
     // Bottom: a banner that fades in, stays, and fades out again.
     SceneObject& banner = Place(canvas, "FadeBanner", Vector2(0.5f, 0.0f), Vector2(0.5f, 0.0f), Vector2(-10, 22),
-                                Vector2(370.0f, 58.0f));
+                                Vector2(340.0f, 58.0f));
     banner.AddComponent<engine::CanvasGroup>()->SetAlpha(0.0f);
     StyledImage(banner, style::kBanner);
     StyledText(Fill(banner, "BannerText"), "New truck unlocked!", style::kDarkCaption);

@@ -58,7 +58,12 @@ void UIShiny::Update() {
 
 void UIShiny::ModifyMesh(std::vector<UiVertex>& triangles, const engine::Rect& rect) {
     if (triangles.empty() || m_Width <= 0.0f) return;
-    if (triangles.size() <= 54) Subdivide(triangles, 3);
+    // A plain quad needs the finest cut for the band to show inside it; a sliced image already has
+    // its middle apart from its corners. Text has a quad per letter.
+    if (triangles.size() <= 6)
+        Subdivide(triangles, 3);
+    else if (triangles.size() <= 54)
+        Subdivide(triangles, 1);
     const float a = m_Rotation * 3.14159265f / 180.0f;
     // 135 degrees sweeps from the top left to the bottom right.
     const Vector2 dir(-std::cos(a), std::sin(a) * -1.0f);
