@@ -244,7 +244,8 @@ void ReadList(const json& asset, const char* list, std::vector<Record>& out, con
             log.Warning("UI style " + where + " is not a record; skipped");
             continue;
         }
-        Record record(item.value("stylename", std::string("New Style")));
+        const auto name = item.find("stylename");
+        Record record(name != item.end() && name->is_string() ? name->get<std::string>() : std::string("New Style"));
         Fields f(item, log, where);
         read(f, record);
         out.push_back(std::move(record));
@@ -358,8 +359,10 @@ void ReadStyle(const json& asset, KIROUIStyle& style, engine::Log& log) {
                  for (const json& o : *it) {
                      if (o.is_string()) {
                          r.optionsList.push_back({o.get<std::string>(), ""});
-                     } else if (o.is_object() && o.value("text", json()).is_string()) {
-                         r.optionsList.push_back({o["text"].get<std::string>(), o.value("image", std::string())});
+                     } else if (o.is_object() && o.value("text", json()).is_string() &&
+                                (!o.contains("image") || o["image"].is_string())) {
+                         r.optionsList.push_back({o["text"].get<std::string>(),
+                                                  o.contains("image") ? o["image"].get<std::string>() : ""});
                      } else {
                          f.GetLog().Warning("UI style " + f.Where() + ": an option is neither a text nor {text, image}; skipped");
                      }

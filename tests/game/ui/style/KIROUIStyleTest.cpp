@@ -57,7 +57,9 @@ TEST_F(KIROUIStyleTest, WithoutADatabaseTheFirstStyleInLoadOrderIsUsed) {
     testing_support::TempDir dir;
     const auto resources = dir.Path() / "assets" / "resources";
     Write(resources / "KIROUIStylingDatabase" / "Beta.json",
-          R"({"type": "KIROUIStyle", "TextStyles": [{"stylename": "B"}]})");
+          R"({"type": "KIROUIStyle", "TextStyles": [{"stylename": "B"}, 5, {"stylename": 7}],
+              "DropDownStyles": [{"optionsList": ["One", {"text": "Two", "image": 3},
+                                                  {"text": "Three", "image": "UI/Circle"}]}]})");
     Write(resources / "KIROUIStylingDatabase" / "Alpha.json",
           R"({"type": "KIROUIStyle", "TextStyles": [{"stylename": "A", "FontSize": "big"}]})");
     Write(resources / "Other.json", R"({"type": "KIRO Ids"})");
@@ -83,7 +85,15 @@ TEST_F(KIROUIStyleTest, WithoutADatabaseTheFirstStyleInLoadOrderIsUsed) {
     EXPECT_EQ(db.GetSelectedStyleIndex(), 1);
     EXPECT_EQ(KIROUIStyle::Instance(Rt())->Name(), "Alpha");
     db.ApplySelectedKIROUIStyle();
-    EXPECT_EQ(KIROUIStyle::Instance(Rt())->Name(), "Beta");
+    auto beta = KIROUIStyle::Instance(Rt());
+    EXPECT_EQ(beta->Name(), "Beta");
+    // Malformed records and options are skipped with a warning; a name that is no text is the default.
+    ASSERT_EQ(beta->TextStyles.size(), 2u);
+    EXPECT_EQ(beta->TextStyles[1].stylename, "New Style");
+    EXPECT_TRUE(Logged().Contains("UI style 'Beta' TextStyles[1] is not a record; skipped"));
+    ASSERT_EQ(beta->DropDownStyles.size(), 1u);
+    ASSERT_EQ(beta->DropDownStyles[0].optionsList.size(), 2u);
+    EXPECT_EQ(beta->DropDownStyles[0].optionsList[1].image, "UI/Circle");
     db.SetSelectedStyleIndexWithStyleName("Alpha");
     EXPECT_EQ(db.GetSelectedStyleIndex(), 0);
     db.SetSelectedStyleIndexWithStyleName("Gamma");
