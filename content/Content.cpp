@@ -8,9 +8,13 @@
 #include "game/menus/MenusTypes.h"
 #include "game/shell/KIROApplication.h"
 #include "game/shell/ShellTypes.h"
-#include "game/ui/effects/UiEffectsTypes.h"
 #include "game/play/PlayTypes.h"
+#include "game/ui/animation/UiAnimationTypes.h"
+#include "game/ui/effects/UiEffectsTypes.h"
 #include "game/ui/sound/UiSoundTypes.h"
+#include "game/ui/style/KIROUIAnimatorControllers.h"
+#include "game/ui/style/KIROUISprites.h"
+#include "game/ui/style/UiStyleTypes.h"
 #include "game/vehicles/VehicleTypes.h"
 #include "game/world/WorldTypes.h"
 
@@ -21,6 +25,10 @@ void RegisterContent(engine::Runtime& runtime) {
     game::RegisterUiEffectsTypes(runtime.Types());
     game::RegisterUiSoundTypes(runtime.Types());
     game::RegisterMenusTypes(runtime.Types());
+    game::RegisterUiStyleTypes(runtime.Types());
+    game::RegisterUiAnimationTypes(runtime.Types());
+    game::RegisterStyleSprites(runtime);
+    game::RegisterStyleAnimatorControllers(runtime);
     game::RegisterAdsMediationTypes(runtime.Types());
     game::RegisterWorldTypes(runtime.Types());
     game::RegisterVehicleTypes(runtime.Types());
@@ -38,6 +46,7 @@ void RegisterContent(engine::Runtime& runtime) {
     scenes.Register(kGamePlaySceneName, BuildGamePlayScene);
     scenes.Register(kWaterSceneName, BuildWaterScene);
     scenes.Register(kTestGroundSceneName, BuildTestGroundScene);
+    scenes.Register(kUiShowcaseSceneName, BuildUiShowcaseScene);
     // A graphic built without its rectangle would silently never show.
     scenes.AddSceneLoadedListener([](engine::Scene& scene) { engine::ReportGraphicsWithoutRect(scene); });
 }

@@ -13,6 +13,7 @@ inline constexpr const char* kProductPurchaseSceneName = "ProductPurchase";
 inline constexpr const char* kGamePlaySceneName = "GamePlay";
 inline constexpr const char* kWaterSceneName = "Water";
 inline constexpr const char* kTestGroundSceneName = "TestGround";
+inline constexpr const char* kUiShowcaseSceneName = "UiShowcase";
 
 // One builder per scene, registered under the scene's name by RegisterContent.
 void BuildStartScene(engine::Scene& scene);
@@ -25,6 +26,9 @@ void BuildProductPurchaseScene(engine::Scene& scene);
 void BuildGamePlayScene(engine::Scene& scene);
 // A water surface with the mirror reflection, the screenshot rig on the main camera and the frame counter.
 void BuildWaterScene(engine::Scene& scene);
+
+// Every styled control kind, an animated view, the fade banner, a pulsing badge and the icon browser.
+void BuildUiShowcaseScene(engine::Scene& scene);
 
 // The vehicles' proving ground: flat ground, ramp, 5 degree slope, walls, a parking-bay trigger,
 // one package-driven and one keyboard-driven car.

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -115,6 +116,23 @@ std::optional<nlohmann::json> Assets::LoadSettingsAsset(std::string_view resourc
         return std::nullopt;
     }
     return asset;
+}
+
+std::vector<std::string> Assets::ResourceNames(std::string_view extension) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    const std::filesystem::path folder = ResourcesFolder();
+    if (!std::filesystem::is_directory(folder, ec)) return names;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() != extension) continue;
+        std::filesystem::path relative = std::filesystem::relative(it->path(), folder, ec);
+        if (ec) continue;
+        relative.replace_extension();
+        names.push_back(relative.generic_string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace engine

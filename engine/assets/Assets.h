@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -46,6 +47,10 @@ public:
     // the resource and the reason.
     std::optional<nlohmann::json> LoadSettingsAsset(std::string_view resourceName,
                                                     std::string_view typeName) const;
+
+    // The names of every resource file with this extension (".json"), sorted, for loaders that take
+    // every asset of a kind.
+    std::vector<std::string> ResourceNames(std::string_view extension) const;
 
 private:
     // False, with a warning for unsafe names, when `resourceName` must not be looked up.

@@ -37,6 +37,11 @@ class InputField : public Selectable, public IUpdateSelectedHandler, public IPoi
         Pin
     };
     enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
+    // Settings for a phone's on-screen keyboard, kept with the field; the desktop keyboard ignores them.
+    enum class InputType { Standard, AutoCorrect, Password };
+    enum class KeyboardType { Default, ASCIICapable, NumbersAndPunctuation, URL, NumberPad, PhonePad, NamePhonePad,
+                              EmailAddress, NintendoNetworkAccount, Social, Search, DecimalPad, OneTimeCode };
+    enum class CharacterValidation { None, Integer, Decimal, Alphanumeric, Name, EmailAddress };
 
     const std::string& GetText() const { return text_; }
     // Cut to the character limit; the change handlers run when it changes.
@@ -66,6 +71,19 @@ class InputField : public Selectable, public IUpdateSelectedHandler, public IPoi
     void SetCaretColor(const Color& color) { caretColor_ = color; }
     float CaretWidth() const { return caretWidth_; }
     void SetCaretWidth(float width) { caretWidth_ = width; }
+    bool CustomCaretColor() const { return customCaretColor_; }
+    void SetCustomCaretColor(bool custom) { customCaretColor_ = custom; }
+    const Color& SelectionColor() const { return selectionColor_; }
+    void SetSelectionColor(const Color& color) { selectionColor_ = color; }
+    InputType GetInputType() const { return inputType_; }
+    void SetInputType(InputType type) { inputType_ = type; }
+    KeyboardType GetKeyboardType() const { return keyboardType_; }
+    void SetKeyboardType(KeyboardType type) { keyboardType_ = type; }
+    CharacterValidation GetCharacterValidation() const { return characterValidation_; }
+    void SetCharacterValidation(CharacterValidation validation) { characterValidation_ = validation; }
+    // Hides the on-screen keyboard's own input line.
+    bool ShouldHideMobileInput() const { return hideMobileInput_; }
+    void SetShouldHideMobileInput(bool hide) { hideMobileInput_ = hide; }
     // Focused and in the visible half of the blink.
     bool CaretVisible() const;
     // What the text component shows: the text, or stars for passwords and pins.
@@ -108,6 +126,12 @@ class InputField : public Selectable, public IUpdateSelectedHandler, public IPoi
     ContentType contentType_ = ContentType::Standard;
     LineType lineType_ = LineType::SingleLine;
     bool readOnly_ = false;
+    bool customCaretColor_ = false;
+    Color selectionColor_{168.0f / 255.0f, 206.0f / 255.0f, 1.0f, 192.0f / 255.0f};
+    InputType inputType_ = InputType::Standard;
+    KeyboardType keyboardType_ = KeyboardType::Default;
+    CharacterValidation characterValidation_ = CharacterValidation::None;
+    bool hideMobileInput_ = false;
     Ref<Text> textComponent_;
     Ref<Graphic> placeholder_;
     int caret_ = 0;

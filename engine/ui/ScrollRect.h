@@ -24,6 +24,7 @@ class ScrollRect : public Behaviour,
                    public IScrollHandler {
   public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
+    enum class ScrollbarVisibility { Permanent, AutoHide, AutoHideAndExpandViewport };
 
     RectTransform* Content() const;
     void SetContent(RectTransform* content);
@@ -43,6 +44,17 @@ class ScrollRect : public Behaviour,
     // Canvas units moved per wheel notch.
     float ScrollSensitivity() const { return sensitivity_; }
     void SetScrollSensitivity(float s) { sensitivity_ = s; }
+    // Kept with the view for the elastic pull-back and the scroll bars' layout; movement is clamped here.
+    float Elasticity() const { return elasticity_; }
+    void SetElasticity(float e) { elasticity_ = e; }
+    ScrollbarVisibility HorizontalScrollbarVisibility() const { return hVisibility_; }
+    void SetHorizontalScrollbarVisibility(ScrollbarVisibility v) { hVisibility_ = v; }
+    ScrollbarVisibility VerticalScrollbarVisibility() const { return vVisibility_; }
+    void SetVerticalScrollbarVisibility(ScrollbarVisibility v) { vVisibility_ = v; }
+    float HorizontalScrollbarSpacing() const { return hSpacing_; }
+    void SetHorizontalScrollbarSpacing(float s) { hSpacing_ = s; }
+    float VerticalScrollbarSpacing() const { return vSpacing_; }
+    void SetVerticalScrollbarSpacing(float s) { vSpacing_ = s; }
     Scrollbar* HorizontalScrollbar() const;
     void SetHorizontalScrollbar(Scrollbar* bar);
     Scrollbar* VerticalScrollbar() const;
@@ -84,6 +96,11 @@ class ScrollRect : public Behaviour,
     bool horizontal_ = true;
     bool vertical_ = true;
     MovementType movement_ = MovementType::Elastic;
+    float elasticity_ = 0.1f;
+    ScrollbarVisibility hVisibility_ = ScrollbarVisibility::AutoHideAndExpandViewport;
+    ScrollbarVisibility vVisibility_ = ScrollbarVisibility::AutoHideAndExpandViewport;
+    float hSpacing_ = -3.0f;
+    float vSpacing_ = -3.0f;
     bool inertia_ = true;
     float deceleration_ = 0.135f;
     float sensitivity_ = 1.0f;

@@ -138,6 +138,10 @@ void Selectable::EvaluateAndTransition(bool instant) {
 }
 
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
+    if (transition_ == Transition::Animation) {
+        TriggerAnimation(state);
+        return;
+    }
     Graphic* target = TargetGraphic();
     if (!target) return;
     if (transition_ == Transition::ColorTint) {
@@ -182,6 +186,22 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
                 break;
         }
         image->SetOverrideSprite(std::move(sprite));
+    }
+}
+
+void Selectable::TriggerAnimation(SelectionState state) {
+    auto* animator = GetObject().GetComponent<IAnimationTriggerReceiver>();
+    if (!animator) return;
+    const AnimationTriggers& t = triggers_;
+    for (const std::string* name : {&t.normalTrigger, &t.highlightedTrigger, &t.pressedTrigger, &t.selectedTrigger,
+                                    &t.disabledTrigger})
+        animator->ResetTrigger(*name);
+    switch (state) {
+        case SelectionState::Normal: animator->SetTrigger(t.normalTrigger); break;
+        case SelectionState::Highlighted: animator->SetTrigger(t.highlightedTrigger); break;
+        case SelectionState::Pressed: animator->SetTrigger(t.pressedTrigger); break;
+        case SelectionState::Selected: animator->SetTrigger(t.selectedTrigger); break;
+        case SelectionState::Disabled: animator->SetTrigger(t.disabledTrigger); break;
     }
 }
 

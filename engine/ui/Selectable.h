@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/AnimationTriggers.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/SpriteState.h"
@@ -24,7 +25,8 @@ class Selectable : public Behaviour,
                    public ISelectHandler,
                    public IDeselectHandler {
   public:
-    enum class Transition { None, ColorTint, SpriteSwap };
+    // Animation sets the state's trigger on the object's animator (an IAnimationTriggerReceiver).
+    enum class Transition { None, ColorTint, SpriteSwap, Animation };
 
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool interactable);
@@ -37,6 +39,8 @@ class Selectable : public Behaviour,
     void SetColors(const ColorBlock& colors);
     const SpriteState& GetSpriteState() const { return spriteState_; }
     void SetSpriteState(const SpriteState& state);
+    const AnimationTriggers& GetAnimationTriggers() const { return triggers_; }
+    void SetAnimationTriggers(const AnimationTriggers& triggers) { triggers_ = triggers; }
     // What the transition acts on; until set, the first graphic on the control's own object.
     Graphic* TargetGraphic() const;
     void SetTargetGraphic(Graphic* graphic);
@@ -69,10 +73,13 @@ class Selectable : public Behaviour,
     virtual void DoStateTransition(SelectionState state, bool instant);
 
   private:
+    void TriggerAnimation(SelectionState state);
+
     bool interactable_ = true;
     Transition transition_ = Transition::ColorTint;
     ColorBlock colors_;
     SpriteState spriteState_;
+    AnimationTriggers triggers_;
     Ref<Graphic> targetGraphic_;
     bool targetGraphicSet_ = false;
     bool pointerInside_ = false;

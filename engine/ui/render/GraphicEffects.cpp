@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/render/BaseMeshEffect.h"
 
 namespace engine {
 
@@ -19,9 +20,19 @@ void AddCopy(const std::vector<UiVertex>& source, const Shadow& effect, const Ve
 }
 }  // namespace
 
-void GraphicEffects::Apply(const SceneObject& object, std::vector<UiVertex>& triangles) {
-    for (Shadow* effect : object.GetComponents<Shadow>()) {
-        if (!effect->IsActiveAndEnabled() || triangles.empty()) continue;
+void GraphicEffects::Apply(const SceneObject& object, std::vector<UiVertex>& triangles, const Rect& rect) {
+    for (const auto& component : object.Components())
+        if (auto* mesh = dynamic_cast<BaseMeshEffect*>(component.get()))
+            if (!mesh->IsDestroyed() && mesh->IsActiveAndEnabled() && !mesh->CopiesGeometry() && !triangles.empty())
+                mesh->ModifyMesh(triangles, rect);
+    for (const auto& component : object.Components()) {
+        if (component->IsDestroyed() || triangles.empty()) continue;
+        if (auto* mesh = dynamic_cast<BaseMeshEffect*>(component.get())) {
+            if (mesh->IsActiveAndEnabled() && mesh->CopiesGeometry()) mesh->ModifyMesh(triangles, rect);
+            continue;
+        }
+        auto* effect = dynamic_cast<Shadow*>(component.get());
+        if (!effect || !effect->IsActiveAndEnabled()) continue;
         const Vector2 d = effect->EffectDistance();
         std::vector<UiVertex> result;
         if (dynamic_cast<Outline*>(effect)) {

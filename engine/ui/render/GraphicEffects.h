@@ -2,17 +2,18 @@
 
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/ui/render/UiVertex.h"
 
 namespace engine {
 
 class SceneObject;
 
-// Shadow and Outline components on a graphic's object, applied to its triangles in component
-// order: each adds offset copies of everything so far, behind it.
+// Shadow and Outline components and mesh effects (BaseMeshEffect) on a graphic's object, applied
+// to its triangles in component order: a shadow adds offset copies of everything so far, behind it.
 class GraphicEffects {
   public:
-    static void Apply(const SceneObject& object, std::vector<UiVertex>& triangles);
+    static void Apply(const SceneObject& object, std::vector<UiVertex>& triangles, const Rect& rect);
 };
 
 }  // namespace engine

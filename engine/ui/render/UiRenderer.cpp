@@ -168,7 +168,7 @@ void UiRenderer::AddEntry(const CanvasOrder::Entry& entry, const InputField* foc
                                      static_cast<float>(e->width), static_cast<float>(e->height)),
                                 text->GetColor());
         }
-        GraphicEffects::Apply(object, verts);
+        GraphicEffects::Apply(object, verts, rect);
         Emit(verts, toScreen, tint, entry.groupAlpha, true, atlas_.Texture(), true, clip, out);
 
         if (focused && focused->TextComponent() == text && focused->CaretVisible() &&
@@ -193,7 +193,7 @@ void UiRenderer::AddEntry(const CanvasOrder::Entry& entry, const InputField* foc
         auto* rt = image->GetRectTransform();
         ImageGeometry::Build(*image, sprite.get(), rect, rt ? rt->Pivot() : Vector2(0.5f, 0.5f),
                              image->GetColor(), verts);
-        GraphicEffects::Apply(object, verts);
+        GraphicEffects::Apply(object, verts, rect);
         Emit(verts, toScreen, tint, entry.groupAlpha, false, sprite ? TextureOf(sprite->Texture()) : nullptr,
              false, clip, out);
         return;
@@ -202,7 +202,7 @@ void UiRenderer::AddEntry(const CanvasOrder::Entry& entry, const InputField* foc
         std::shared_ptr<Texture> texture =
             raw->GetTexture() ? raw->GetTexture() : TextureOf(raw->GetTexture2D());
         ImageGeometry::Quad(verts, rect, raw->UvRect(), raw->GetColor());
-        GraphicEffects::Apply(object, verts);
+        GraphicEffects::Apply(object, verts, rect);
         Emit(verts, toScreen, tint, entry.groupAlpha, false, texture, false, clip, out);
     }
 }
