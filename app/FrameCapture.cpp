@@ -17,7 +17,11 @@ bool CaptureFrame(engine::Runtime& runtime, const std::filesystem::path& file, s
         error = "nothing was rendered";
         return false;
     }
-    return engine::ImageCodec::WriteFile(file, *image, &error);
+    // The frame buffer keeps the alpha that translucent UI left in it; the player saw an opaque screen.
+    std::vector<uint8_t> pixels = image->Pixels();
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    const engine::Texture2D opaque(image->Name(), image->Width(), image->Height(), std::move(pixels));
+    return engine::ImageCodec::WriteFile(file, opaque, &error);
 }
 
 }  // namespace app

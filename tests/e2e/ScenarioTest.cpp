@@ -779,6 +779,10 @@ TEST(ScenarioProgramTest, AScenarioInAWindowCapturesTheFrameItHasReached) {
     for (size_t i = 0; i + 3 < pixels.size(); i += 4 * 7)
         colours.insert(uint32_t(pixels[i]) << 16 | uint32_t(pixels[i + 1]) << 8 | pixels[i + 2]);
     EXPECT_GT(colours.size(), 10u);
+    // What the player saw, opaque: translucent panels leave their alpha in the frame buffer.
+    size_t seeThrough = 0;
+    for (size_t i = 3; i < pixels.size(); i += 4) seeThrough += pixels[i] != 255;
+    EXPECT_EQ(seeThrough, 0u);
 }
 
 // The program's side of a recording: in a window it writes a file that says how to replay it, and
