@@ -46,6 +46,10 @@ struct ScreenSize {
 // the shape).
 const ScreenSize kSizes[] = {{"1280x720", 1280, 720}, {"1170x540", 1170, 540}, {"540x1170", 540, 1170}};
 
+void PrintTo(const ScreenSize& size, std::ostream* out) {
+    *out << size.name;
+}
+
 // One scene, opened in a hidden window of the given size and run for half a second.
 class SceneOnScreen {
   public:
