@@ -180,6 +180,9 @@ std::optional<AdSettingsDocument> AdSettingsDocument::FromXml(const pugi::xml_do
         }
     }
 
+    // A sign-in or error page served in place of the file is refused before anything of it is read.
+    if (LooksLikeWebPage(document, error)) return std::nullopt;
+
     // Every element the file is read by, found in one walk over the document.
     enum Kind { kBrandName, kDelay, kIcons, kEvent, kFailureStack, kIds, kUpdate, kInformation, kPrivacy };
     const std::vector<std::vector<pugi::xml_node>> found =
@@ -252,7 +255,6 @@ std::optional<AdSettingsDocument> AdSettingsDocument::FromXml(const pugi::xml_do
     out.HoldsNoSetting = brandNames.empty() && delays.empty() && !out.HasAdvertisementIcons && events.empty() &&
                          failureStacks.empty() && idLists.empty() && updates.empty() && information.empty() &&
                          privacy.empty();
-    if (LooksLikeWebPage(document, error)) return std::nullopt;
     return out;
 }
 
