@@ -18,7 +18,7 @@ flags=(--headless --data-dir "$data" --settings-server http://127.0.0.1:9)
 # write before it returns), with frames between so kills land mid-run.
 writer() {
   local run="$1"
-  for i in $(seq 1 400); do
+  for i in $(seq 1 3000); do
     echo "set int r${run}_k${i} ${i}"
     echo "set string r${run}_s${i} value ${i} of run ${run}"
     echo "log wrote r${run} ${i}"
@@ -28,26 +28,30 @@ writer() {
 }
 
 checked=0
+previous=0
+killedMidway=0
 for run in $(seq 1 "$kills"); do
   writer "$run" >"$work/write.txt"
   log="$work/run-$run.log"
   "$program" "${flags[@]}" --log-file "$log" --scenario "$work/write.txt" >/dev/null 2>&1 &
   pid=$!
-  # 20 to 700 ms: from inside the store's opening to the middle of the writes.
-  sleep "0.$(printf '%03d' $((RANDOM % 680 + 20)))"
+  # 20 to 1200 ms: from inside the store's opening to the middle of the writes.
+  delay=$((RANDOM % 1180 + 20))
+  sleep "$((delay / 1000)).$(printf '%03d' $((delay % 1000)))"
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 
   # Every write the killed run logged as done must be there; the last line may be torn.
   last=$(grep -o "\[scenario\] wrote r${run} [0-9]*" "$log" 2>/dev/null | tail -n 1 | awk '{print $4}' || true)
   last="${last:-0}"
+  ((last > 0 && last < 3000)) && killedMidway=$((killedMidway + 1))
   {
     for i in $(seq 1 "$last"); do
       echo "expect int r${run}_k${i} == ${i}"
       echo "expect string r${run}_s${i} value ${i} of run ${run}"
     done
     # An earlier run's writes must still be there too.
-    if ((run > 1)); then echo "expect int r$((run - 1))_k1 == 1"; fi
+    if ((previous > 0)); then echo "expect int r$((run - 1))_k${previous} == ${previous}"; fi
     echo "quit"
   } >"$work/check.txt"
   if ! "$program" "${flags[@]}" --log-file "$work/check-$run.log" --scenario "$work/check.txt" >"$work/check.out" 2>&1; then
@@ -65,5 +69,6 @@ for run in $(seq 1 "$kills"); do
     exit 1
   fi
   checked=$((checked + last))
+  previous=$last
 done
-echo "sigkill-loop: $kills kills, $checked logged writes all found, the store intact after each"
+echo "sigkill-loop: $kills kills ($killedMidway in the middle of the writes), $checked logged writes all found, the store intact after each"
