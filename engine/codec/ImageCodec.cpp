@@ -32,8 +32,9 @@ void SetError(std::string* error, std::string message) {
 }
 
 std::string FailureReason() {
+    // stb_image leaves an empty reason for some faults.
     const char* why = stbi_failure_reason();
-    return why ? why : "unreadable picture";
+    return why && *why ? why : "unreadable picture";
 }
 
 bool FitsStb(std::string_view bytes, std::string* error) {

@@ -191,7 +191,7 @@ FillProfile FillProfile::Parse(std::string_view text, std::string_view source, e
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // parse_error, and out_of_range for an overflowing number
         log.Warning(std::string(kPrefix) + "fill profile " + std::string(source) + " is not valid JSON (" +
                     e.what() + "); using the defaults");
         return profile;
