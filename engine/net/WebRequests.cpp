@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <exception>
 #include <utility>
