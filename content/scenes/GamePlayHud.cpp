@@ -160,10 +160,6 @@ T* Control(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2
     Place(*o, anchor, {0.5f, 0.5f}, position, size);
     Panel(*o, color);
     T* control = o->AddComponent<T>();
-    // The package's controls are hit by screen pixels; on the reference screen those are canvas units.
-    const float x = anchor.x * 1280.0f + position.x - size.x * 0.5f;
-    const float y = anchor.y * 720.0f + position.y - size.y * 0.5f;
-    control->SetScreenRect({x, y, size.x, size.y});
     if (!caption.empty()) Label(*o, "Caption", caption, 24, engine::TextAnchor::MiddleCenter, Color::White(), true);
     return control;
 }
@@ -181,8 +177,9 @@ SceneObject* DrivingControls(SceneObject& canvas, vehicle::CarController* car) {
     layout.wheel = Control<vehicle::SteeringWheelControl>(*root, "SteeringWheel", {0, 0}, {170, 170}, {260, 260}, "", pedal);
     layout.joystick = Control<vehicle::JoystickControl>(*root, "Joystick", {0, 0}, {170, 170}, {260, 260}, "", pedal);
     layout.tilt = root->AddComponent<vehicle::TiltSteering>();
-    root->AddComponent<vehicle::MobileControls>()->SetLayout(layout);
     auto* lever = Control<vehicle::GearLever>(*root, "GearLever", {1, 0}, {-350, 140}, {80, 220}, "", pedal);
+    layout.gearLever = lever;
+    root->AddComponent<vehicle::MobileControls>()->SetLayout(layout);
     if (car) lever->SetVehicle(car);
     auto* indicator = lever->GetObject().AddComponent<game::GearSettings>();
     indicator->D = &LabelAt(lever->GetObject(), "D", "D", 30, {0.5f, 0.5f}, {0, 0}, {70, 50}, engine::TextAnchor::MiddleCenter, kGreen, true).GetObject();

@@ -237,10 +237,10 @@ ControlPanel DrivingControls(engine::SceneObject& canvas, vehicle::CarController
     layout.joystick =
         Control<vehicle::JoystickControl>(p, "Joystick", kBottomLeft, {30.0f, 30.0f}, {260.0f, 260.0f}, "");
     layout.tilt = p.AddComponent<vehicle::TiltSteering>();
-    p.AddComponent<vehicle::MobileControls>()->SetLayout(layout);
-
     panel.lever =
         Control<vehicle::GearLever>(p, "GearLever", kBottomRight, {-320.0f, 30.0f}, {80.0f, 215.0f}, "");
+    layout.gearLever = panel.lever;
+    p.AddComponent<vehicle::MobileControls>()->SetLayout(layout);
     panel.lever->SetVehicle(&car);
     auto* indicator = panel.lever->GetObject().AddComponent<game::GearSettings>();
     for (engine::Ref<engine::SceneObject>* letter : {&indicator->D, &indicator->P, &indicator->R}) {

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "packages/vehicle/GearLever.h"
 #include "packages/vehicle/HoldButton.h"
 #include "packages/vehicle/JoystickControl.h"
 #include "packages/vehicle/MobileControlSettings.h"
@@ -78,7 +79,7 @@ std::vector<TouchControl*> MobileControls::Controls() const {
          {static_cast<TouchControl*>(layout_.gas.Get()), static_cast<TouchControl*>(layout_.brake.Get()),
           static_cast<TouchControl*>(layout_.handBrake.Get()), static_cast<TouchControl*>(layout_.left.Get()),
           static_cast<TouchControl*>(layout_.right.Get()), static_cast<TouchControl*>(layout_.wheel.Get()),
-          static_cast<TouchControl*>(layout_.joystick.Get())})
+          static_cast<TouchControl*>(layout_.joystick.Get()), static_cast<TouchControl*>(layout_.gearLever.Get())})
         if (c) out.push_back(c);
     return out;
 }

@@ -15,6 +15,7 @@ class Input;
 
 namespace vehicle {
 
+class GearLever;
 class HoldButton;
 class JoystickControl;
 class SteeringWheelControl;
@@ -31,6 +32,8 @@ struct MobileControlsLayout {
     engine::Ref<SteeringWheelControl> wheel;
     engine::Ref<JoystickControl> joystick;
     engine::Ref<TiltSteering> tilt;
+    // Shown in every control mode; it moves the vehicle's selection itself, so it feeds no axis.
+    engine::Ref<GearLever> gearLever;
 };
 
 // The on-screen driving panel. It shows the controls that MobileControlSettings ask for (again
