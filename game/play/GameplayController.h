@@ -91,6 +91,8 @@ class GameplayController : public engine::Behaviour {
     static int BonusForDamage(float damage, int bonus1, int bonus2, int bonus3);
     // The level has ended (completed, failed or on its gift card).
     bool LevelEnded() const;
+    // The objective panel shows (the level stands all but still until it is confirmed).
+    bool ObjectiveShown() const { return missionSelection && missionSelection->ActiveInHierarchy(); }
     const LevelInfo* CurrentLevel() const;
 
   private:

@@ -6,7 +6,9 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/ads/mediation/AdInitializer.h"
 #include "game/shell/KIROApplication.h"
+#include "game/play/GameplayController.h"
 #include "game/shell/KIROGameplaySettings.h"
+#include "game/shell/LevelPhaseScale.h"
 #include "game/shell/TimeScales.h"
 
 namespace game {
@@ -42,6 +44,10 @@ GameplayScreensHandler* GameplayScreensHandler::Instance() {
 
 void GameplayScreensHandler::Start() {
     State(GetRuntime()).Instance = this;
+    engine::Ref<GameplayScreensHandler> self = this;
+    GetRuntime().Process<LevelPhaseScale>().current = [self] {
+        return self ? self->PhaseTimeScale() : kPlayTimeScale;
+    };
     engine::Scene& scene = GetScene();
     auto find = [&scene](engine::Ref<engine::SceneObject>& screen, const char* name) {
         if (!screen) screen = scene.Find(name);
@@ -52,6 +58,25 @@ void GameplayScreensHandler::Start() {
     Show(PauseScreen, false);
     Show(GCScreen, false);
     Show(GFScreen, false);
+}
+
+void GameplayScreensHandler::OnDestroy() {
+    if (State(GetRuntime()).Instance.Get() == this) GetRuntime().Process<LevelPhaseScale>().current = nullptr;
+}
+
+float GameplayScreensHandler::PhaseTimeScale() const {
+    switch (Phase()) {
+        case LevelPhase::Completed:
+        case LevelPhase::GiftCard:
+            return kCompletedTimeScale;
+        case LevelPhase::Failed:
+        case LevelPhase::Paused:
+            return kDialogueTimeScale;
+        case LevelPhase::Playing:
+            break;
+    }
+    const auto* controller = GetScene().FindObjectOfType<GameplayController>(true);
+    return controller && controller->ObjectiveShown() ? kObjectiveTimeScale : kPlayTimeScale;
 }
 
 LevelPhase GameplayScreensHandler::Phase() const {

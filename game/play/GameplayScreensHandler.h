@@ -42,6 +42,7 @@ class GameplayScreensHandler : public engine::Behaviour {
     static GameplayScreensState& State(engine::Runtime& runtime);
 
     void Start() override;
+    void OnDestroy() override;
 
     // Completion: the clock stops, then the gift card or the complete screen. Once per level.
     static void LevelDidCompleted();
@@ -61,6 +62,9 @@ class GameplayScreensHandler : public engine::Behaviour {
     void GiftDidGivenNonStatic();
 
     LevelPhase Phase() const;
+    // The time scale of the phase that shows: the complete screen's stop, the pause or fail screen's
+    // hundredth, the objective panel's near-stop, else play.
+    float PhaseTimeScale() const;
     // Completed, failed, or waiting on the gift card.
     bool LevelEnded() const;
 

@@ -17,7 +17,7 @@ public:
     void Awake() override;
     // Leaves the level through the loading scene.
     void ExitGameplayYesPressed();
-    // Closes the dialogue.
+    // Closes the dialogue; the clock goes back to what the level's phase wants.
     void ExitGameplayNoPressed();
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "game/ads/mediation/AdInitializer.h"
+#include "game/shell/LevelPhaseScale.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ void GamePlaySceneBackHandler::OnBackKey() {
         OpenExitDialogue();
         return;
     }
-    Clock().SetTimeScale(1.0f);
+    Clock().SetTimeScale(LevelPhaseScale::Of(GetRuntime()));
     GetRuntime().Destroy(ExitDialogueInstance.Get());
     ExitDialogueInstance.Reset();
     GetLog().Info("Destroy Exit Dialogue");

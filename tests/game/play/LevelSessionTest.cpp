@@ -17,6 +17,8 @@
 #include "game/play/PerfectParking.h"
 #include "game/play/Timer.h"
 #include "game/shell/CoinBalance.h"
+#include "game/shell/ExitButtonGameplayHandler.h"
+#include "game/shell/GamePlaySceneBackHandler.h"
 #include "game/shell/TimeScales.h"
 #include "tests/runtime/RuntimeFixture.h"
 
@@ -171,7 +173,9 @@ TEST_F(LevelSessionTest, ALevelEndsOnceWhateverComesAfter) {
         int coins;
         int unlocked;  // -1: not stored
     };
-    // complete = the bay's completion; fail = a time-out; pause / resume = the buttons
+    // complete = the bay's completion; fail = a time-out; pause / resume = the buttons; objective = the
+    // panel shown again; exit = the back key's exit dialogue, no = its No button, back = the back key
+    // again (closes it too)
     const std::vector<Case> cases = {
         {"complete -> paid once, next level open", {"complete"}, LevelPhase::Completed, 0.0f, 800, 2},
         {"fail -> fail screen at a hundredth", {"fail"}, LevelPhase::Failed, 0.01f, 0, -1},
@@ -182,6 +186,13 @@ TEST_F(LevelSessionTest, ALevelEndsOnceWhateverComesAfter) {
         {"fail then complete -> still failed, unpaid", {"fail", "complete"}, LevelPhase::Failed, 0.01f, 0, -1},
         {"pause then resume -> playing", {"pause", "resume"}, LevelPhase::Playing, 1.0f, 0, -1},
         {"pause then complete -> complete screen alone", {"pause", "complete"}, LevelPhase::Completed, 0.0f, 800, 2},
+        {"exit dialogue while playing, No -> playing", {"exit", "no"}, LevelPhase::Playing, 1.0f, 0, -1},
+        {"exit dialogue over pause, No -> still paused", {"pause", "exit", "no"}, LevelPhase::Paused, 0.01f, 0, -1},
+        {"exit dialogue over pause, back key -> still paused", {"pause", "exit", "back"}, LevelPhase::Paused, 0.01f, 0, -1},
+        {"exit dialogue over the objective, No -> held", {"objective", "exit", "no"}, LevelPhase::Playing, 0.00001f, 0, -1},
+        {"exit dialogue over fail, No -> still failed", {"fail", "exit", "no"}, LevelPhase::Failed, 0.01f, 0, -1},
+        {"exit dialogue over complete, No -> still stopped", {"complete", "exit", "no"}, LevelPhase::Completed, 0.0f, 800, 2},
+        {"pause, exit, No, resume -> playing", {"pause", "exit", "no", "resume"}, LevelPhase::Playing, 1.0f, 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -195,6 +206,21 @@ TEST_F(LevelSessionTest, ALevelEndsOnceWhateverComesAfter) {
             if (step == "collide") controller_->ColDetection();
             if (step == "pause") controller_->PauseButtonPressed();
             if (step == "resume") controller_->ResumeButtonPressed();
+            if (step == "objective") controller_->DisplayObjective();
+            if (step == "exit" || step == "back") {
+                auto* back = ActiveScene().FindObjectOfType<game::GamePlaySceneBackHandler>();
+                ASSERT_NE(back, nullptr);
+                back->OnBackKey();
+                if (step == "exit") {
+                    ASSERT_TRUE(back->IsExitDialogueOpen());
+                    EXPECT_FLOAT_EQ(Scale(), game::kDialogueTimeScale);
+                }
+            }
+            if (step == "no") {
+                auto* dialogue = ActiveScene().FindObjectOfType<game::ExitButtonGameplayHandler>();
+                ASSERT_NE(dialogue, nullptr);
+                dialogue->ExitGameplayNoPressed();
+            }
             RunFrames(1);
         }
         EXPECT_EQ(screens_->Phase(), c.phase);
