@@ -5,6 +5,7 @@
 #include "content/VehicleTable.h"
 #include "content/scenes/AdFacadePart.h"
 #include "content/scenes/GamePlayParts.h"
+#include "content/scenes/MenuSound.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Runtime.h"
@@ -41,6 +42,7 @@ engine::Template LevelExitDialogue() {
         parts::DialogueButton(panel, "NoButton", "No", 1, [handler] {
             if (handler) handler->ExitGameplayNoPressed();
         });
+        parts::ClickOnEveryButton(root, parts::SharedClickSound(root.GetScene()));
     });
 }
 
@@ -98,6 +100,8 @@ void BuildGamePlayScene(engine::Scene& scene) {
     damage->AddComponent<game::DamageManager>();
 
     gameplay::Hud hud = gameplay::BuildHud(scene, level, levelIndex + 1, controller, screens, player);
+    // The menus' click on the level's buttons (the pedals and steering are hold controls: silent).
+    parts::ClickOnEveryButton(*hud.canvas, parts::SharedClickSound(scene));
 
     auto* timer = scene.CreateObject("LevelTimer")->AddComponent<game::Timer>();
     timer->TimerText = hud.timerText;

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "content/Content.h"
 #include "content/ContentOptions.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameClock.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/play/DamageManager.h"
 #include "game/play/GameplayController.h"
@@ -20,6 +24,7 @@
 #include "game/shell/ExitButtonGameplayHandler.h"
 #include "game/shell/GamePlaySceneBackHandler.h"
 #include "game/shell/TimeScales.h"
+#include "packages/vehicle/HoldButton.h"
 #include "tests/runtime/RuntimeFixture.h"
 
 namespace {
@@ -297,6 +302,48 @@ TEST_F(LevelSessionTest, NextLevelStopsAtTheLastAndRestartGoesThroughTheLoader) 
     Rt().Store().SetInt("SelectedLevel", 2);
     screens_->NextLevelButtonPressed();
     EXPECT_EQ(Rt().Store().GetInt("SelectedLevel"), 2);
+}
+
+// Every button of the level's screens plays the menus' click, through the one click controller kept
+// across loads; the hold controls (pedals, steering) stay silent.
+TEST_F(LevelSessionTest, TheLevelsButtonsPlayTheMenuClick) {
+    Open();
+    RunSeconds(1.1f);
+    engine::SceneObject* click = Rt().Find("ButtonClickSound");
+    ASSERT_NE(click, nullptr);
+    auto* source = click->GetComponent<engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    // The first button of that name under the screen (or the HUD) that shows it.
+    auto button = [this](const char* screen, const char* name) -> engine::Button* {
+        engine::SceneObject* canvas = ActiveScene().Find("Canvas");
+        if (!canvas) return nullptr;
+        engine::Transform* found = std::string(screen) == "Canvas" ? &canvas->GetTransform() : canvas->GetTransform().Find(screen);
+        if (!found) return nullptr;
+        engine::SceneObject* root = &found->GetObject();
+        // A hidden screen's buttons take no clicks; the end screens are shown as the level would.
+        root->SetActive(true);
+        for (engine::Button* b : root->GetComponentsInChildren<engine::Button>(true))
+            if (b->GetObject().Name() == name) return b;
+        return nullptr;
+    };
+    const std::pair<const char*, const char*> presses[] = {
+        {"ObjectivePanel", "ObjectiveOkButton"}, {"Canvas", "EngineStartButton"}, {"Canvas", "PauseButton"},
+        {"PauseScreen", "ResumeButton"},         {"Canvas", "PauseButton"},       {"PauseScreen", "HomeButton"},
+        {"GameCompleteScreen", "NextLevelButton"}, {"GameFailScreen", "RestartButton"},
+    };
+    for (const auto& [screen, name] : presses) {
+        SCOPED_TRACE(std::string(screen) + "/" + name);
+        engine::Button* b = button(screen, name);
+        ASSERT_NE(b, nullptr);
+        source->Stop();
+        b->Click();
+        EXPECT_TRUE(source->IsPlaying());
+    }
+    source->Stop();
+    auto* gas = ActiveScene().Find("GasPedal");
+    ASSERT_NE(gas, nullptr);
+    gas->GetComponent<vehicle::HoldButton>()->Press();
+    EXPECT_FALSE(source->IsPlaying());
 }
 
 }  // namespace
