@@ -17,6 +17,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
+#include "game/play/FuelConsumption.h"
 #include "game/play/GameplayController.h"
 #include "game/play/GameplayScreensHandler.h"
 #include "game/play/Timer.h"
@@ -247,6 +248,33 @@ Hud BuildHud(engine::Scene& scene, const LevelRecord* level, int levelNumber,
     Label(*hurry, "Caption", "HURRY UP!", 24, engine::TextAnchor::MiddleCenter, Color::White(), true);
     hud.hurryText = hurry;
 
+    // ---- Fuel under the chances, the shield switch at the left edge above the steering ----
+    SceneObject* fuelPanel = Node(*canvas, "FuelPanel");
+    Place(*fuelPanel, {0, 1}, {0, 1}, {20, -94}, {190, 48});
+    Panel(*fuelPanel, kChip);
+    // A jerrycan: the can, its cap and a white stripe.
+    SceneObject* can = Node(*fuelPanel, "FuelIcon");
+    Place(*can, {0, 0.5f}, {0.5f, 0.5f}, {40, -2}, {26, 30});
+    Panel(*can, kOrange);
+    SceneObject* cap = Node(*can, "Cap");
+    Place(*cap, {0.5f, 1}, {0.5f, 0}, {6, -2}, {10, 8});
+    Panel(*cap, kOrange);
+    SceneObject* stripe = Node(*can, "Stripe");
+    Place(*stripe, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {16, 4});
+    stripe->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.85f});
+    LabelAt(*fuelPanel, "FuelCaption", "FUEL", 14, {0, 0.5f}, {105, 0}, {60, 20}, engine::TextAnchor::MiddleLeft, {0.8f, 0.85f, 0.95f, 1.0f});
+    auto* fuel = fuelPanel->AddComponent<game::FuelConsumption>();
+    fuel->FuelText = &LabelAt(*fuelPanel, "FuelText", "", 24, {0, 0.5f}, {150, 0}, {70, 36}, engine::TextAnchor::MiddleLeft, Color::White(), true);
+    fuel->Fuel = 100.0f;
+    hud.fuel = fuel;
+
+    const Color shieldOn{0.2f, 0.55f, 0.95f, 0.95f};
+    hud.forceFieldOn = &ButtonAt(*canvas, "ForceFieldOnButton", "SHIELD", {0, 0.5f}, {100, 40}, {160, 60}, shieldOn,
+                                 call(&C::ForceFieldOn), 22).GetObject();
+    hud.forceFieldOff = &ButtonAt(*canvas, "ForceFieldOffButton", "SHIELD OFF", {0, 0.5f}, {100, 40}, {160, 60}, kChip,
+                                  call(&C::ForceFieldOff), 20).GetObject();
+    hud.forceFieldOff->SetActive(false);
+
     ButtonAt(*canvas, "PauseButton", "II", {1, 1}, {-60, -56}, {80, 80}, kChip, call(&C::PauseButtonPressed), 34, kRound);
 
     // ---- Parking indicator under the clock: the fill, and the smile while it fills ----
@@ -291,8 +319,11 @@ Hud BuildHud(engine::Scene& scene, const LevelRecord* level, int levelNumber,
     engineStart->text = start.GetObject().GetTransform().Find("Caption")->GetObject().GetComponent<engine::Text>();
     engineStart->CarControls = hud.controls;
     engine::Ref<game::EngineStart> engineRef = engineStart;
-    start.OnClick().AddListener([engineRef] {
+    engine::Ref<game::FuelConsumption> fuelRef = hud.fuel;
+    start.OnClick().AddListener([engineRef, fuelRef] {
         if (engineRef) engineRef->ButtonClick();
+        // The gauge refreshes while the engine runs.
+        if (fuelRef) fuelRef->StartComsumption();
     });
     hud.engineStartButton = &start.GetObject();
 

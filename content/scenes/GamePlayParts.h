@@ -21,6 +21,7 @@ class Scene;
 }  // namespace engine
 
 namespace game {
+class FuelConsumption;
 class GameplayController;
 class GameplayScreensHandler;
 class Timer;
@@ -78,6 +79,10 @@ struct Hud {
     engine::Ref<engine::Text> bonusText;
     engine::Ref<engine::Text> damageText;
     engine::SceneObject* hurryText = nullptr;
+    engine::Ref<game::FuelConsumption> fuel;
+    // The shield switch: one of the two shows at a time.
+    engine::SceneObject* forceFieldOn = nullptr;
+    engine::SceneObject* forceFieldOff = nullptr;
 };
 
 // One level's root (inactive unless played): start point, bay with its lines and PerfectParking,

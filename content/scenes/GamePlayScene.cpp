@@ -138,6 +138,8 @@ void BuildGamePlayScene(engine::Scene& scene) {
     controller->coinsTextOnLevelComplete = hud.bonusText;
     controller->damageText = hud.damageText;
     controller->gpScreensHandler = screens;
+    controller->ForceFieldBtn_ON = hud.forceFieldOn;
+    controller->ForceFieldBtn_OFF = hud.forceFieldOff;
     // The developers' save and load panel keeps a marker of its own: the vehicles belong to physics.
     engine::SceneObject* marker = scene.CreateObject("SaveMarker");
     marker->GetTransform().SetPosition(engine::Vector3(0.0f, 0.5f, 0.0f));
