@@ -1,5 +1,6 @@
 #include "game/play/ColDetector.h"
 
+#include "engine/core/GameClock.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collision.h"
@@ -21,13 +22,17 @@ void ColDetector::Start() {
 
 void ColDetector::OnCollisionEnter(const engine::Collision& collision) {
     if (!FromPlayer(collision) || counter != 0) return;
-    GetRuntime().Platform().Vibrate();
     counter = 1;
+    // Back on the obstacle before it was ever really clear: the same contact goes on.
+    if (clearSince_ >= 0.0 && Clock().TimeAsDouble() - clearSince_ < kReArmSeconds) return;
+    GetRuntime().Platform().Vibrate();
     if (gpController) gpController->ColDetection();
 }
 
 void ColDetector::OnCollisionExit(const engine::Collision& collision) {
-    if (FromPlayer(collision)) counter = 0;
+    if (!FromPlayer(collision)) return;
+    counter = 0;
+    clearSince_ = Clock().TimeAsDouble();
 }
 
 }  // namespace game

@@ -15,6 +15,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/physics/Collision.h"
+#include "game/play/ColDetector.h"
 #include "game/play/DamageManager.h"
 #include "game/play/GameplayController.h"
 #include "game/play/GameplayScreensHandler.h"
@@ -167,6 +169,35 @@ TEST_F(LevelSessionTest, ChancesRunOutOnTheCollisionAfterTheLast) {
     controller_->ColDetection();
     EXPECT_EQ(screens_->Phase(), LevelPhase::Failed);
     EXPECT_FLOAT_EQ(Scale(), game::kDialogueTimeScale);
+}
+
+// The solver makes and breaks a pressed contact every few steps; only a vehicle that was clear of the
+// obstacle for a moment hits it anew.
+TEST_F(LevelSessionTest, AnObstacleCostsAChancePerHitNotPerFlickerOfOneContact) {
+    Open();
+    PastObjective();
+    auto* detector = ActiveScene().FindObjectOfType<game::ColDetector>();
+    ASSERT_NE(detector, nullptr);
+    engine::Collision player;
+    player.object = ActiveScene().Find("PlayerCar");
+    ASSERT_TRUE(player.object);
+    engine::Collision other;
+    other.object = ActiveScene().Find("Main Camera");
+    auto touch = [&](float clearFor) {
+        detector->OnCollisionExit(player);
+        RunSeconds(clearFor);
+        detector->OnCollisionEnter(player);
+    };
+    detector->OnCollisionEnter(player);
+    EXPECT_EQ(controller_->Chances, 2);
+    for (int i = 0; i < 5; ++i) touch(0.06f);  // pressed on: flicker
+    EXPECT_EQ(controller_->Chances, 2);
+    touch(game::ColDetector::kReArmSeconds + 0.1f);  // bounced off and back
+    EXPECT_EQ(controller_->Chances, 1);
+    detector->OnCollisionEnter(other);  // not the player's vehicle
+    detector->OnCollisionExit(other);
+    touch(game::ColDetector::kReArmSeconds + 0.1f);
+    EXPECT_EQ(controller_->Chances, 0);
 }
 
 TEST_F(LevelSessionTest, ALevelEndsOnceWhateverComesAfter) {
