@@ -245,6 +245,7 @@ void Lifecycle::FreeComponent(Component& component) {
     if (it == list.end()) return;
     runtime_.Objects().Unregister(component);
     list.erase(it);
+    ++owner.componentsVersion_;
 }
 
 void Lifecycle::FreeObject(SceneObject& object) {

@@ -35,6 +35,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, const BehaviourTy
     if (auto* b = dynamic_cast<Behaviour*>(&c)) b->type_ = type;
     GetRuntime().Objects().Register(c);
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     GetRuntime().GetLifecycle().ComponentAdded(c);
 }
 

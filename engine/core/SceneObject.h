@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,6 +92,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Changes whenever a component is added to or freed from this object, so that a cache of its
+    // components can tell it is stale.
+    uint64_t ComponentsVersion() const { return componentsVersion_; }
 
     // Calls the operation registered under `name` on every behaviour of this object.
     void SendMessage(const std::string& name, const MessageArg& arg = {},
@@ -119,6 +123,7 @@ private:
     bool buildTouched_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint64_t componentsVersion_ = 0;
 };
 
 template <class T>

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsReceiver.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -155,6 +156,27 @@ bool Collider::RefreshOnBody() {
         changed = true;
     }
     return changed;
+}
+
+const std::vector<Ref<Component>>& Collider::Receivers() {
+    SceneObject& own = GetObject();
+    SceneObject* bodyObject = body_ && &body_->GetObject() != &own ? &body_->GetObject() : nullptr;
+    uint64_t bodyVersion = bodyObject ? bodyObject->ComponentsVersion() : 0;
+    if (receiversKnown_ && receiversVersion_ == own.ComponentsVersion() && receiversBodyObject_ == bodyObject &&
+        receiversBodyVersion_ == bodyVersion)
+        return receivers_;
+    receivers_.clear();
+    auto collect = [this](SceneObject& o) {
+        for (auto& c : o.Components())
+            if (dynamic_cast<PhysicsReceiver*>(c.get())) receivers_.emplace_back(c.get());
+    };
+    collect(own);
+    if (bodyObject) collect(*bodyObject);
+    receiversKnown_ = true;
+    receiversVersion_ = own.ComponentsVersion();
+    receiversBodyObject_ = bodyObject;
+    receiversBodyVersion_ = bodyVersion;
+    return receivers_;
 }
 
 btTransform Collider::RelativePose() const {

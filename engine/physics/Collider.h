@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -56,6 +58,10 @@ class Collider : public Behaviour {
     bool RefreshOnBody();
     // Volume at the built scale, for the body's mass distribution.
     virtual float Volume() const = 0;
+    // The components that hear this collider's contacts (PhysicsReceivers on its object, then on
+    // its body's object), kept until either object's components change. Destroyed ones may be
+    // among them: check each before the call. Only for ContactTracker, between callbacks.
+    const std::vector<Ref<Component>>& Receivers();
     // Per-step upkeep of its own Bullet object before the step (static: follow the transform).
     void SyncObject();
     void PlaceObject(const btTransform& pose);
@@ -89,6 +95,12 @@ class Collider : public Behaviour {
     Vector3 syncedPosition_;
     Quaternion syncedRotation_;
     int filterLayer_ = 0;
+
+    std::vector<Ref<Component>> receivers_;
+    bool receiversKnown_ = false;
+    uint64_t receiversVersion_ = 0;
+    Ref<SceneObject> receiversBodyObject_;
+    uint64_t receiversBodyVersion_ = 0;
 };
 
 }  // namespace engine

@@ -90,6 +90,29 @@ TEST_F(ContactTest, ABodyAgainstAWallEntersOnceStaysAndExitsWhenPulledAway) {
     EXPECT_EQ(box->Count("CollisionEnter"), 1);
 }
 
+// Who hears a pair is looked up once and kept until the object's components change.
+TEST_F(ContactTest, AListenerAddedWhileTouchingHearsTheNextStayAndARemovedOneHearsNoMore) {
+    ContactLog *wall, *box;
+    SceneObject* b = BoxAgainstWall(wall, box);
+    ContactLog* late = Listen(*b, "Late");
+    Step();
+    EXPECT_EQ(late->Count("CollisionStay"), 1);
+    EXPECT_EQ(late->Count("CollisionEnter"), 0);  // the pair entered before it was there
+    Rt().Destroy(box);
+    Step(2);  // freed at the end of the first frame
+    int before = static_cast<int>(journal.size());
+    Body(b).AddForce({20.0f, 0.0f, 0.0f});
+    Step();
+    int boxLines = 0, lateLines = 0;
+    for (size_t i = static_cast<size_t>(before); i < journal.size(); ++i) {
+        if (journal[i].rfind("Box ", 0) == 0) ++boxLines;
+        if (journal[i].rfind("Late CollisionStay", 0) == 0) ++lateLines;
+    }
+    EXPECT_EQ(boxLines, 0);
+    EXPECT_EQ(lateLines, 1);
+    EXPECT_EQ(wall->Count("CollisionEnter"), 1);
+}
+
 TEST_F(ContactTest, DisablingDeactivatingOrDestroyingWhileTouchingSendsExit) {
     // how the box leaves; whether the box itself still hears its exit
     struct Case {
