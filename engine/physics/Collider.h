@@ -54,6 +54,8 @@ class Collider : public Behaviour {
     void Detach(bool notify);
     // Shape frame relative to the attached body's object (position, rotation; no scale).
     btTransform RelativePose() const;
+    const Vector3& RelativePosition() const { return relativePosition_; }
+    const Quaternion& RelativeRotation() const { return relativeRotation_; }
     // Recomputes RelativePose and rebuilds the shape when the scale changed; true when either did.
     bool RefreshOnBody();
     // Volume at the built scale, for the body's mass distribution.

@@ -150,56 +150,58 @@ class QueryRay : public btCollisionWorld::RayResultCallback {
     std::vector<RaycastHit>* all_;
 };
 
-// The suspension ray of a wheel: the nearest solid surface along a short segment. It walks
-// Bullet's broadphase itself and meets boxes (every ground tile, wall and car body the game builds)
-// with an exact slab test, which is both steadier and several times cheaper than a GJK cast; other
-// shapes go through Bullet's precise cast. Skipped without a shape test: triggers and wheel
-// sensors, the wheel's own body and layers that do not collide with the wheel's.
-class WheelRayQuery : public btBroadphaseRayCallback {
+// Gathers what a body's wheels can stand on: solid objects (no triggers or wheel sensors) that
+// are not the body itself.
+class WheelGroundCollector : public btBroadphaseAabbCallback {
   public:
-    WheelRayQuery(const Physics& physics, const Rigidbody& own, int layer, const btVector3& from,
-                  const btVector3& to)
-        : physics_(physics), own_(own), layer_(layer), from_(from), to_(to), ray_(to - from) {
-        btVector3 dir = ray_.normalized();
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0 ? 1u : 0u;
-        }
-        m_lambda_max = dir.dot(ray_);
-    }
-
+    WheelGroundCollector(const Rigidbody& own, std::vector<const btCollisionObject*>& out)
+        : own_(own), out_(out) {}
     bool process(const btBroadphaseProxy* proxy) override {
-        if (fraction == 0) return false;  // nothing can be nearer
-        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (!object->hasContactResponse()) return true;
-        const Rigidbody* body = nullptr;
-        int layer = 0;
         switch (object->getUserIndex()) {
             case kPhysicsBodyObject:
-                body = static_cast<const Rigidbody*>(object->getUserPointer());
-                layer = body->FilterLayer();
+                if (object->getUserPointer() != &own_) out_.push_back(object);
                 break;
-            case kPhysicsColliderObject: {
-                auto* c = static_cast<const Collider*>(object->getUserPointer());
-                body = c->AttachedRigidbody();
-                layer = c->FilterLayer();
+            case kPhysicsColliderObject:
+                if (static_cast<const Collider*>(object->getUserPointer())->AttachedRigidbody() != &own_)
+                    out_.push_back(object);
                 break;
-            }
             default:
-                return true;
+                break;
         }
-        if (body == &own_ || !physics_.LayersCollide(layer, layer_)) return true;
+        return true;
+    }
 
-        const btCollisionShape* shape = object->getCollisionShape();
-        const btTransform& pose = object->getWorldTransform();
+  private:
+    const Rigidbody& own_;
+    std::vector<const btCollisionObject*>& out_;
+};
+
+// The suspension ray of a wheel: the nearest solid surface along a short segment among the
+// objects WheelGroundCollector found. Boxes (every ground tile, wall and car body the game builds)
+// get an exact slab test, which is both steadier and several times cheaper than a GJK cast; other
+// shapes go through Bullet's precise cast. Layers that do not collide with the wheel's are skipped.
+class WheelRayQuery {
+  public:
+    WheelRayQuery(const Physics& physics, int layer, const btVector3& from, const btVector3& to)
+        : physics_(physics), layer_(layer), from_(from), to_(to), ray_(to - from) {}
+
+    void Test(const btCollisionObject& object) {
+        if (fraction == 0) return;  // nothing can be nearer
+        int layer = object.getUserIndex() == kPhysicsBodyObject
+                        ? static_cast<const Rigidbody*>(object.getUserPointer())->FilterLayer()
+                        : static_cast<const Collider*>(object.getUserPointer())->FilterLayer();
+        if (!physics_.LayersCollide(layer, layer_)) return;
+        const btCollisionShape* shape = object.getCollisionShape();
+        const btTransform& pose = object.getWorldTransform();
         if (shape->isCompound()) {
             auto* compound = static_cast<const btCompoundShape*>(shape);
             for (int i = 0; i < compound->getNumChildShapes(); ++i)
-                TestShape(*object, i, *compound->getChildShape(i), pose * compound->getChildTransform(i));
+                TestShape(object, i, *compound->getChildShape(i), pose * compound->getChildTransform(i));
         } else {
-            TestShape(*object, -1, *shape, pose);
+            TestShape(object, -1, *shape, pose);
         }
-        return true;
     }
 
     btScalar fraction = 1;
@@ -207,7 +209,7 @@ class WheelRayQuery : public btBroadphaseRayCallback {
     Collider* collider = nullptr;
 
   private:
-    void TestShape(btCollisionObject& object, int child, const btCollisionShape& shape, const btTransform& pose) {
+    void TestShape(const btCollisionObject& object, int child, const btCollisionShape& shape, const btTransform& pose) {
         btScalar t = fraction;
         btVector3 n;
         bool hit = shape.getShapeType() == BOX_SHAPE_PROXYTYPE
@@ -276,7 +278,7 @@ class WheelRayQuery : public btBroadphaseRayCallback {
         return true;
     }
 
-    bool ConvexCastHit(btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose,
+    bool ConvexCastHit(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose,
                        btScalar& t, btVector3& n) const {
         struct Nearest : btCollisionWorld::RayResultCallback {
             btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
@@ -291,7 +293,7 @@ class WheelRayQuery : public btBroadphaseRayCallback {
         nearest.m_closestHitFraction = t;
         btTransform from(btQuaternion::getIdentity(), from_);
         btTransform to(btQuaternion::getIdentity(), to_);
-        btCollisionWorld::rayTestSingle(from, to, &object, &shape, pose, nearest);
+        btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(&object), &shape, pose, nearest);
         if (!nearest.hasHit()) return false;
         t = nearest.m_closestHitFraction;
         n = nearest.normal;
@@ -299,7 +301,6 @@ class WheelRayQuery : public btBroadphaseRayCallback {
     }
 
     const Physics& physics_;
-    const Rigidbody& own_;
     int layer_;
     btVector3 from_, to_, ray_;
 };
@@ -553,10 +554,20 @@ void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerM
     world_->contactTest(&probe, callback);
 }
 
-bool PhysicsWorld::WheelRay(const btVector3& from, const btVector3& to, const Rigidbody& own, int layer,
-                            btVector3& point, btVector3& normal, float& fraction, Collider*& collider) {
-    WheelRayQuery ray(physics_, own, layer, from, to);
-    broadphase_->rayTest(from, to, ray);
+const std::vector<const btCollisionObject*>& PhysicsWorld::WheelGroundCandidates(const Rigidbody& own,
+                                                                                 const btVector3& aabbMin,
+                                                                                 const btVector3& aabbMax) {
+    wheelCandidates_.clear();
+    WheelGroundCollector collector(own, wheelCandidates_);
+    broadphase_->aabbTest(aabbMin, aabbMax, collector);
+    return wheelCandidates_;
+}
+
+bool PhysicsWorld::WheelRay(const std::vector<const btCollisionObject*>& candidates, const btVector3& from,
+                            const btVector3& to, int layer, btVector3& point, btVector3& normal,
+                            float& fraction, Collider*& collider) {
+    WheelRayQuery ray(physics_, layer, from, to);
+    for (const btCollisionObject* object : candidates) ray.Test(*object);
     if (!ray.collider) return false;
     fraction = static_cast<float>(ray.fraction);
     point = from.lerp(to, ray.fraction);

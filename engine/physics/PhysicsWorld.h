@@ -68,10 +68,17 @@ class PhysicsWorld {
                     std::vector<RaycastHit>& hits);
     void OverlapSphere(const Vector3& center, float radius, int layerMask, bool hitTriggers,
                        std::vector<Collider*>& out);
-    // Nearest solid surface along the segment for a wheel of `own`: triggers, wheels, the body's own
-    // colliders and layers that do not collide with `layer` are skipped.
-    bool WheelRay(const btVector3& from, const btVector3& to, const Rigidbody& own, int layer,
-                  btVector3& point, btVector3& normal, float& fraction, Collider*& collider);
+    // What the wheels of `own` can stand on this step: the solid objects other than its own whose
+    // bounds meet the box [aabbMin, aabbMax] (which holds every suspension ray of the body).
+    // The list is valid until the next call.
+    const std::vector<const btCollisionObject*>& WheelGroundCandidates(const Rigidbody& own,
+                                                                       const btVector3& aabbMin,
+                                                                       const btVector3& aabbMax);
+    // Nearest solid surface along the segment among `candidates`, for a wheel on `layer`: layers
+    // that do not collide with it are skipped.
+    bool WheelRay(const std::vector<const btCollisionObject*>& candidates, const btVector3& from,
+                  const btVector3& to, int layer, btVector3& point, btVector3& normal, float& fraction,
+                  Collider*& collider);
 
     // The collider behind a Bullet object (and compound child index); nullptr when none.
     static Collider* ColliderAt(const btCollisionObject* object, int childIndex);
@@ -93,6 +100,7 @@ class PhysicsWorld {
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> objects_;
     std::vector<Joint*> joints_;
+    std::vector<const btCollisionObject*> wheelCandidates_;
     ContactTracker contacts_;
 };
 

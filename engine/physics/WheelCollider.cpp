@@ -134,6 +134,9 @@ Collider* WheelCollider::GroundCollider() const {
 }
 
 Vector3 WheelCollider::MountPoint() const {
+    // On a body: where the body's last sync put the mount (the relative pose is refreshed every
+    // step), which spares walking the transforms for every wheel.
+    if (Rigidbody* body = AttachedRigidbody()) return body->Position() + body->Rotation() * RelativePosition();
     const Transform& t = GetTransform();
     return t.Position() + t.Rotation() * Vector3::Scale(Center(), t.LossyScale());
 }
@@ -143,10 +146,20 @@ Vector3 WheelCollider::BodyUp() const {
     return GetTransform().Up();
 }
 
+const Quaternion& WheelCollider::SteerAndSpin() const {
+    if (steerAngle_ != turnedSteer_ || spinAngle_ != turnedSpin_) {
+        turnedSteer_ = steerAngle_;
+        turnedSpin_ = spinAngle_;
+        turn_ = Quaternion::AngleAxis(steerAngle_, Vector3::Up()) * Quaternion::AngleAxis(spinAngle_, Vector3::Right());
+    }
+    return turn_;
+}
+
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
     position = MountPoint() - BodyUp() * (suspensionDistance_ - compression_);
-    rotation = GetTransform().Rotation() * Quaternion::AngleAxis(steerAngle_, Vector3::Up()) *
-               Quaternion::AngleAxis(spinAngle_, Vector3::Right());
+    Rigidbody* body = AttachedRigidbody();
+    Quaternion mount = body ? body->Rotation() * RelativeRotation() : GetTransform().Rotation();
+    rotation = mount * SteerAndSpin();
 }
 
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
@@ -158,13 +171,23 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 void WheelCollider::SimulateBody(Rigidbody& body, PhysicsWorld& world, float dt) {
     const auto& wheels = body.Wheels();
     Vector3 up = body.Rotation() * Vector3::Up();
-    int grounded = 0;
     std::vector<Vector3> mounts;
     mounts.reserve(wheels.size());
+    // One broadphase query for all the body's rays, then each ray meets only what it found.
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
     for (WheelCollider* w : wheels) {
-        w->CastSuspension(world, body, up);
-        mounts.push_back(w->MountPoint());
-        if (w->grounded_) ++grounded;
+        Vector3 mount = w->MountPoint();
+        mounts.push_back(mount);
+        for (const Vector3& end : {mount, mount - up * (w->suspensionDistance_ + w->radius_)}) {
+            low.setMin(ToBullet(end));
+            high.setMax(ToBullet(end));
+        }
+    }
+    const auto& ground = world.WheelGroundCandidates(body, low, high);
+    int grounded = 0;
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        wheels[i]->CastSuspension(world, ground, mounts[i], up);
+        if (wheels[i]->grounded_) ++grounded;
     }
     std::vector<float> sprung;
     ComputeSprungMasses(body, wheels, sprung, mounts);
@@ -175,28 +198,27 @@ void WheelCollider::SimulateBody(Rigidbody& body, PhysicsWorld& world, float dt)
     for (WheelCollider* w : wheels) drive = drive || w->motorTorque_ != 0.0f;
     if (drive && !rb.isActive()) rb.activate();
     bool pushes = rb.isActive() && rb.getInvMass() > 0;
-    for (WheelCollider* w : wheels) {
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        WheelCollider* w = wheels[i];
         if (pushes && w->grounded_)
             w->ApplyForces(body, up, grounded, dt);
         else
             w->SpinFree(dt);
         // The trigger sensor sits where the wheel is.
-        Vector3 p;
-        Quaternion q;
-        w->GetWorldPose(p, q);
-        w->PlaceObject(ToBullet(p, Quaternion::Identity()));
+        Vector3 centre = mounts[i] - up * (w->suspensionDistance_ - w->compression_);
+        w->PlaceObject(ToBullet(centre, Quaternion::Identity()));
     }
 }
 
-void WheelCollider::CastSuspension(PhysicsWorld& world, Rigidbody& body, const Vector3& up) {
-    Vector3 mount = MountPoint();
+void WheelCollider::CastSuspension(PhysicsWorld& world, const std::vector<const btCollisionObject*>& candidates,
+                                   const Vector3& mount, const Vector3& up) {
     float reach = suspensionDistance_ + radius_;
     btVector3 from = ToBullet(mount);
     btVector3 to = ToBullet(mount - up * reach);
     btVector3 point, normal;
     float fraction = 0.0f;
     Collider* ground = nullptr;
-    if (!world.WheelRay(from, to, body, GetObject().Layer(), point, normal, fraction, ground)) {
+    if (!world.WheelRay(candidates, from, to, GetObject().Layer(), point, normal, fraction, ground)) {
         grounded_ = false;
         bottomedOut_ = false;
         compression_ = 0.0f;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/JointTypes.h"
 #include "engine/physics/WheelTypes.h"
@@ -53,6 +55,7 @@ class WheelCollider : public Collider {
     // Share of the body's mass this wheel carries (from the wheel layout and centre of mass).
     float SprungMass() const { return sprungMass_; }
     // World pose of the wheel: its centre after suspension travel; rotation with steer and spin.
+    // On a body it follows the body's pose and the wheel's mount as of the last step.
     void GetWorldPose(Vector3& position, Quaternion& rotation) const;
     // False (hit untouched) when not grounded.
     bool GetGroundHit(WheelHit& hit) const;
@@ -71,7 +74,10 @@ class WheelCollider : public Collider {
   private:
     Vector3 MountPoint() const;
     Vector3 BodyUp() const;
-    void CastSuspension(PhysicsWorld& world, Rigidbody& body, const Vector3& up);
+    void CastSuspension(PhysicsWorld& world, const std::vector<const btCollisionObject*>& candidates,
+                        const Vector3& mount, const Vector3& up);
+    // The steer and spin turn about the mount, recomputed only when either angle changed.
+    const Quaternion& SteerAndSpin() const;
     void ApplyForces(Rigidbody& body, const Vector3& up, int groundedWheels, float dt);
     void SpinFree(float dt);
 
@@ -100,6 +106,9 @@ class WheelCollider : public Collider {
     bool anchored_ = false;
     Ref<Collider> anchorGround_;
     Vector3 anchorLocal_;
+    mutable float turnedSteer_ = 0.0f;
+    mutable float turnedSpin_ = 0.0f;
+    mutable Quaternion turn_;
 };
 
 }  // namespace engine
