@@ -223,69 +223,110 @@ void Lifecycle::Flush() {
         destroyedObjects_.clear();
         auto components = std::move(destroyedComponents_);
         destroyedComponents_.clear();
-        for (auto& ref : components)
-            if (Component* c = ref.Get()) FreeComponent(*c);
-        for (auto& ref : objects)
-            if (SceneObject* o = ref.Get()) FreeObject(*o);
+        FreeComponents(components);
+        FreeObjects(objects);
     }
     runtime_.GetScheduler().Collect();
 }
 
-void Lifecycle::FreeComponent(Component& component) {
-    SceneObject& owner = component.GetObject();
-    std::vector<Behaviour*> freed;
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
-        if (b->awoken_) b->OnDestroy();
-        runtime_.GetScheduler().DropOwner(*b);
-        freed.push_back(b);
-    }
-    Unlist(freed);
-    auto& list = owner.components_;
-    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &component; });
-    if (it == list.end()) return;
-    runtime_.Objects().Unregister(component);
-    list.erase(it);
-    ++owner.componentsVersion_;
-}
-
-void Lifecycle::FreeObject(SceneObject& object) {
-    // OnDestroy first, for the whole subtree, parents before children.
-    std::vector<Ref<Behaviour>> dying;
-    for (SceneObject* o : Subtree(object))
-        for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) dying.emplace_back(b);
-    for (auto& ref : dying)
-        if (Behaviour* b = ref.Get(); b && b->awoken_) {
+// Everything below goes in batches, each list walked once however much is freed: tearing down a
+// scene of thousands of objects stays linear.
+void Lifecycle::FreeComponents(const std::vector<Ref<Component>>& components) {
+    for (auto& ref : components)
+        if (auto* b = dynamic_cast<Behaviour*>(ref.Get()); b && b->awoken_) {
             b->awoken_ = false;
             b->OnDestroy();
         }
-    // Callbacks may have added children; they go too.
-    MarkDestroyed(object);
-    std::vector<SceneObject*> subtree = Subtree(object);
-    std::vector<Behaviour*> freed;
-    for (SceneObject* o : subtree)
-        for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                runtime_.GetScheduler().DropOwner(*b);
-                freed.push_back(b);
-            }
+    std::vector<Component*> alive;
+    std::vector<const Behaviour*> freed;
+    for (auto& ref : components)
+        if (Component* c = ref.Get()) {
+            alive.push_back(c);
+            if (auto* b = dynamic_cast<Behaviour*>(c)) freed.push_back(b);
+        }
+    runtime_.GetScheduler().DropOwners(freed);
     Unlist(freed);
-
-    Transform& t = object.GetTransform();
-    if (t.parent_)
-        std::erase(t.parent_->GetTransform().children_, &object);
-    else
-        object.GetScene().RemoveRoot(&object);
-    t.parent_ = nullptr;
-    // Children before parents, so no object outlives the one it points up to.
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        SceneObject* o = *it;
-        o->GetTransform().children_.clear();
-        o->GetScene().FreeObject(o);
+    for (Component* c : alive) {
+        SceneObject& owner = c->GetObject();
+        auto& list = owner.components_;
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+        if (it == list.end()) continue;
+        runtime_.Objects().Unregister(*c);
+        list.erase(it);
+        ++owner.componentsVersion_;
     }
 }
 
-void Lifecycle::Unlist(const std::vector<Behaviour*>& freed) {
+void Lifecycle::FreeObjects(const std::vector<Ref<SceneObject>>& objects) {
+    // OnDestroy first, for each whole subtree, parents before children.
+    for (auto& ref : objects) {
+        SceneObject* object = ref.Get();
+        if (!object) continue;
+        std::vector<Ref<Behaviour>> dying;
+        for (SceneObject* o : Subtree(*object))
+            for (auto& c : o->components_)
+                if (auto* b = dynamic_cast<Behaviour*>(c.get())) dying.emplace_back(b);
+        for (auto& d : dying)
+            if (Behaviour* b = d.Get(); b && b->awoken_) {
+                b->awoken_ = false;
+                b->OnDestroy();
+            }
+    }
+    // Callbacks may have added children; they go too. An object under another one being freed goes
+    // with that one's subtree.
+    std::unordered_set<const SceneObject*> listed;
+    for (auto& ref : objects)
+        if (SceneObject* o = ref.Get()) listed.insert(o);
+    std::vector<SceneObject*> tops;
+    std::unordered_set<const SceneObject*> taken;
+    for (auto& ref : objects) {
+        SceneObject* o = ref.Get();
+        if (!o) continue;
+        bool under = false;
+        for (SceneObject* p = o->GetTransform().parent_; p && !under; p = p->GetTransform().parent_)
+            under = listed.count(p) != 0;
+        if (!under && taken.insert(o).second) tops.push_back(o);
+    }
+    if (tops.empty()) return;
+
+    std::vector<std::vector<SceneObject*>> subtrees;
+    subtrees.reserve(tops.size());
+    std::vector<const Behaviour*> freed;
+    for (SceneObject* top : tops) {
+        MarkDestroyed(*top);
+        subtrees.push_back(Subtree(*top));
+        for (SceneObject* o : subtrees.back())
+            for (auto& c : o->components_)
+                if (auto* b = dynamic_cast<Behaviour*>(c.get())) freed.push_back(b);
+    }
+    runtime_.GetScheduler().DropOwners(freed);
+    Unlist(freed);
+
+    // Out of their parents' child lists and their scenes' root lists, one pass per list.
+    std::unordered_set<const SceneObject*> leaving(tops.begin(), tops.end());
+    auto gone = [&leaving](SceneObject* o) { return leaving.count(o) != 0; };
+    std::unordered_set<SceneObject*> parents;
+    std::unordered_set<Scene*> scenes;
+    for (SceneObject* top : tops) {
+        if (SceneObject* parent = top->GetTransform().parent_)
+            parents.insert(parent);
+        else
+            scenes.insert(&top->GetScene());
+    }
+    for (SceneObject* parent : parents) std::erase_if(parent->GetTransform().children_, gone);
+    for (Scene* scene : scenes) std::erase_if(scene->roots_, gone);
+    // Children before parents, so no object outlives the one it points up to.
+    for (auto& subtree : subtrees) {
+        subtree.front()->GetTransform().parent_ = nullptr;
+        for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+            SceneObject* o = *it;
+            o->GetTransform().children_.clear();
+            o->GetScene().FreeObject(o);
+        }
+    }
+}
+
+void Lifecycle::Unlist(const std::vector<const Behaviour*>& freed) {
     if (freed.empty()) return;
     std::unordered_set<const Behaviour*> gone(freed.begin(), freed.end());
     auto drop = [&gone](std::vector<Behaviour*>& list) {

@@ -52,9 +52,9 @@ private:
     void Refresh(Behaviour& behaviour);
     void ListBehaviour(Behaviour& behaviour);
     void MarkDestroyed(SceneObject& object);
-    void FreeObject(SceneObject& object);
-    void FreeComponent(Component& component);
-    void Unlist(const std::vector<Behaviour*>& freed);
+    void FreeObjects(const std::vector<Ref<SceneObject>>& objects);
+    void FreeComponents(const std::vector<Ref<Component>>& components);
+    void Unlist(const std::vector<const Behaviour*>& freed);
     template <class Fn>
     void Dispatch(std::vector<Behaviour*>& list, Fn fn);
 

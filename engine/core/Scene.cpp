@@ -18,6 +18,7 @@ SceneObject* Scene::CreateObject(std::string name, Transform* parent) {
     auto object = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject* raw = object.get();
     runtime_.Objects().Register(*raw);
+    raw->sceneSlot_ = objects_.size();
     objects_.push_back(std::move(object));
     AddRoot(raw);
     if (parent) raw->GetTransform().SetParent(parent, false);
@@ -102,20 +103,29 @@ void Scene::AddRoot(SceneObject* object) { roots_.push_back(object); }
 
 void Scene::RemoveRoot(SceneObject* object) { std::erase(roots_, object); }
 
+std::unique_ptr<SceneObject> Scene::TakeObject(SceneObject* object) {
+    size_t slot = object->sceneSlot_;
+    if (slot >= objects_.size() || objects_[slot].get() != object) return nullptr;
+    // Swap-and-pop: the order of objects_ carries no meaning, the tree order lives in roots_/children_.
+    std::unique_ptr<SceneObject> taken = std::move(objects_[slot]);
+    if (slot + 1 != objects_.size()) {
+        objects_[slot] = std::move(objects_.back());
+        objects_[slot]->sceneSlot_ = slot;
+    }
+    objects_.pop_back();
+    return taken;
+}
+
 void Scene::MoveObjectTo(SceneObject* object, Scene& target) {
-    auto it = std::find_if(objects_.begin(), objects_.end(), [object](auto& p) { return p.get() == object; });
-    if (it == objects_.end()) return;
-    target.objects_.push_back(std::move(*it));
-    objects_.erase(it);
+    std::unique_ptr<SceneObject> taken = TakeObject(object);
+    if (!taken) return;
+    object->sceneSlot_ = target.objects_.size();
+    target.objects_.push_back(std::move(taken));
     object->scene_ = &target;
 }
 
 void Scene::FreeObject(SceneObject* object) {
-    auto it = std::find_if(objects_.begin(), objects_.end(), [object](auto& p) { return p.get() == object; });
-    if (it == objects_.end()) return;
-    // Swap-and-pop: the order of objects_ carries no meaning, the tree order lives in roots_/children_.
-    std::iter_swap(it, objects_.end() - 1);
-    objects_.pop_back();
+    TakeObject(object);
 }
 
 }  // namespace engine

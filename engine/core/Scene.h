@@ -69,6 +69,8 @@ private:
     // Hands an object (without its children) over to another scene.
     void MoveObjectTo(SceneObject* object, Scene& target);
     void FreeObject(SceneObject* object);
+    // Out of objects_ in constant time; nullptr when this scene does not own it.
+    std::unique_ptr<SceneObject> TakeObject(SceneObject* object);
 
     Runtime& runtime_;
     std::string name_;

@@ -124,6 +124,8 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     uint64_t componentsVersion_ = 0;
+    // Where the scene keeps this object in its list of owned objects.
+    size_t sceneSlot_ = 0;
 };
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameClock.h"
@@ -96,6 +97,21 @@ bool Scheduler::IsRunning(RoutineHandle handle) const {
 void Scheduler::DropOwner(const Behaviour& owner) {
     CancelInvoke(owner, {});
     StopAllRoutines(owner);
+    Collect();
+}
+
+void Scheduler::DropOwners(const std::vector<const Behaviour*>& owners) {
+    if (owners.empty()) return;
+    if (owners.size() == 1) {
+        DropOwner(*owners[0]);
+        return;
+    }
+    std::unordered_set<const Behaviour*> gone(owners.begin(), owners.end());
+    for (auto& c : calls_)
+        if (gone.count(c.ownerPtr)) c.cancelled = true;
+    if (!ticking_) std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
+    for (auto& r : routines_)
+        if (gone.count(r.ownerPtr)) r.finished = true;
     Collect();
 }
 

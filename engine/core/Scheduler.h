@@ -38,6 +38,8 @@ public:
 
     // The owner is going away: cancel its calls and routines.
     void DropOwner(const Behaviour& owner);
+    // Many owners at once (a scene or a big tree going): one pass over the calls and routines.
+    void DropOwners(const std::vector<const Behaviour*>& owners);
 
     void Tick();
     // Frees the frames of finished and stopped routines; safe at any point outside a resume.
