@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -77,6 +78,8 @@ class Collider : public Behaviour {
     PhysicsWorld* World() const { return world_; }
 
   private:
+    friend class PhysicsWorld;
+
     void RebuildShape();
     btTransform StaticPose() const;
     void ApplyMaterial();
@@ -91,6 +94,7 @@ class Collider : public Behaviour {
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;
     bool objectInWorld_ = false;
+    size_t worldSlot_ = 0;  // in the world's list of objects, while objectInWorld_
     Vector3 builtScale_ = Vector3::One();
     Vector3 relativePosition_;
     Quaternion relativeRotation_;

@@ -374,12 +374,22 @@ void PhysicsWorld::BodyReshaped(Rigidbody& body) {
 
 void PhysicsWorld::AddObject(Collider& collider) {
     world_->addCollisionObject(collider.OwnObject(), kFilterGroup, kFilterMask);
+    collider.worldSlot_ = objects_.size();
     objects_.push_back(&collider);
 }
 
 void PhysicsWorld::RemoveObject(Collider& collider) {
     world_->removeCollisionObject(collider.OwnObject());
-    std::erase(objects_, &collider);
+    // Swap-and-pop by slot, so that a scene's thousands of static colliders leave in linear time;
+    // their order means nothing.
+    size_t slot = collider.worldSlot_;
+    if (slot >= objects_.size() || objects_[slot] != &collider) {
+        std::erase(objects_, &collider);
+        return;
+    }
+    objects_[slot] = objects_.back();
+    objects_[slot]->worldSlot_ = slot;
+    objects_.pop_back();
 }
 
 void PhysicsWorld::AddJoint(Joint& joint) {
