@@ -21,9 +21,9 @@
 // reports engine / Bullet as "ratio"; the goal is at most 1.3.
 //
 // Instruction counts, for a shared machine where wall time is noisy:
-//   valgrind --tool=callgrind build/bin/bench_vehicle --benchmark_filter=VsBullet/20
-//   callgrind_annotate --inclusive=yes callgrind.out.* | grep -E 'TestGround::Step|BareWorld::Step'
-// and divide each by its number of calls (callgrind_annotate --tree=caller shows them).
+//   valgrind --tool=callgrind build/bin/bench_vehicle --benchmark_filter=VsBullet/20/
+//   callgrind_annotate --tree=caller callgrind.out.* | grep -E '=> .*(TestGround|BareWorld)::Step'
+// gives each Step's inclusive instructions and its number of calls.
 
 namespace {
 
