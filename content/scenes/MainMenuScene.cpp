@@ -2,6 +2,7 @@
 
 #include "content/scenes/AdFacadePart.h"
 #include "content/scenes/MenuArt.h"
+#include "content/scenes/MenuBalance.h"
 #include "content/scenes/MenuSound.h"
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/SceneParts.h"
@@ -23,6 +24,7 @@
 #include "game/menus/OrientationLayout.h"
 #include "game/shell/ExitButtonMainMenuHandler.h"
 #include "game/shell/FirstTimeSceneLoad.h"
+#include "game/shell/KIROApplication.h"
 #include "game/shell/MainMenuBackHandler.h"
 #include "game/ui/effects/FontAwesomeDAL.h"
 
@@ -32,7 +34,10 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
+using widgets::ButtonIcon;
 using widgets::Caption;
+using widgets::Glyph;
+using widgets::Icon;
 using widgets::Child;
 using widgets::Picture;
 using widgets::Place;
@@ -55,49 +60,6 @@ void PlaceBoth(game::OrientationLayout& layout, engine::SceneObject& o, const Sp
         Place(o, landscape.anchor, landscape.pivot, landscape.position, landscape.size);
     layout.Landscape.push_back({rect, landscape.anchor, landscape.pivot, landscape.position, landscape.size});
     layout.Portrait.push_back({rect, portrait.anchor, portrait.pivot, portrait.position, portrait.size});
-}
-
-std::string Glyph(engine::Runtime& runtime, const char* name) {
-    auto icon = game::FontAwesomeDAL::GetInstance(runtime).Find(name, "solid");
-    return icon ? icon->Glyph() : std::string();
-}
-
-// An icon from the icon font, centred in `o`.
-engine::Text& Icon(engine::SceneObject& o, const std::string& glyph, int size, const Color& color) {
-    auto* t = o.AddComponent<engine::Text>();
-    t->SetText(glyph);
-    t->SetFont(game::kFontAwesomeSolid);
-    t->SetFontSize(size);
-    t->SetColor(color);
-    t->SetAlignment(engine::TextAnchor::MiddleCenter);
-    t->SetRaycastTarget(false);
-    return *t;
-}
-
-// An icon on a button's face, in place of a caption.
-void ButtonIcon(engine::Button& button, const std::string& glyph) {
-    engine::Transform* face = button.GetObject().GetTransform().Find("Face");
-    if (!face) return;
-    engine::SceneObject& icon = Child(face->GetObject(), "Icon");
-    icon.AddComponent<engine::RectTransform>()->Stretch();
-    Icon(icon, glyph, 32, Color(1.0f, 1.0f, 1.0f, 1.0f));
-}
-
-// A balance chip: a dark rounded pill with the currency's icon and the amount.
-engine::SceneObject& BalanceChip(engine::SceneObject& canvas, engine::Runtime& runtime, const std::string& name,
-                                 const char* icon, const Color& tint, engine::Ref<engine::Text>& amountText) {
-    engine::SceneObject& chip = Child(canvas, name);
-    chip.AddComponent<engine::RectTransform>();
-    Picture(chip, art::kCard, kPanel).SetRaycastTarget(false);
-    engine::SceneObject& glyph = Child(chip, "Icon");
-    Place(glyph, Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f), Vector2(10.0f, 0.0f), Vector2(48.0f, 48.0f));
-    Icon(glyph, Glyph(runtime, icon), 30, tint);
-    engine::SceneObject& amount = Child(chip, name + "Amount");
-    Place(amount, Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f), Vector2(62.0f, 0.0f), Vector2(130.0f, 56.0f));
-    engine::Text& text = Caption(amount, "Caption", "0", 28, Color(1.0f, 1.0f, 1.0f, 1.0f));
-    text.SetAlignment(engine::TextAnchor::MiddleLeft);
-    amountText = &text;
-    return chip;
 }
 
 // A label on the settings card.
@@ -260,10 +222,9 @@ void BuildMainMenuScene(engine::Scene& scene) {
     titleShadow->SetEffectDistance(Vector2(0.0f, -5.0f));
 
     // The balance, top left, as every menu screen shows it.
-    auto* balance = canvas.AddComponent<game::BalanceDisplay>();
-    engine::SceneObject& coins = BalanceChip(canvas, runtime, "CoinBalance", "coins", kGold, balance->Coins);
-    engine::SceneObject& diamonds =
-        BalanceChip(canvas, runtime, "DiamondBalance", "gem", kDiamond, balance->Diamonds);
+    const widgets::BalanceChips chips = widgets::Balance(canvas);
+    engine::SceneObject& coins = *chips.coins;
+    engine::SceneObject& diamonds = *chips.diamonds;
     const Vector2 chip(200.0f, 60.0f);
     PlaceBoth(*layout, coins, {topLeft, topLeft, Vector2(24.0f, -22.0f), chip},
               {topLeft, topLeft, Vector2(20.0f, -24.0f), chip});
@@ -288,14 +249,19 @@ void BuildMainMenuScene(engine::Scene& scene) {
                                        call(&game::MainMenuButtons::StartButtonPressed));
     PlaceBoth(*layout, start.GetObject(), {middle, middle, Vector2(0.0f, -10.0f), Vector2(400.0f, 120.0f)},
               {middle, middle, Vector2(0.0f, 60.0f), Vector2(420.0f, 130.0f)});
+    engine::Button& garage = PushButton(canvas, "GarageButton", "GARAGE", 30, kOrangeFace, kOrangeBase, [] {
+        game::KIROApplication::LoadLevel(kGarageSceneName);
+    });
+    PlaceBoth(*layout, garage.GetObject(), {middle, middle, Vector2(-330.0f, -160.0f), Vector2(300.0f, 84.0f)},
+              {middle, middle, Vector2(0.0f, -100.0f), Vector2(360.0f, 90.0f)});
     engine::Button& store = PushButton(canvas, "StoreButton", "STORE", 30, kTealFace, kTealBase,
                                        call(&game::MainMenuButtons::StoreButtonPressed));
-    PlaceBoth(*layout, store.GetObject(), {middle, middle, Vector2(-170.0f, -160.0f), Vector2(300.0f, 84.0f)},
-              {middle, middle, Vector2(0.0f, -100.0f), Vector2(360.0f, 90.0f)});
+    PlaceBoth(*layout, store.GetObject(), {middle, middle, Vector2(0.0f, -160.0f), Vector2(300.0f, 84.0f)},
+              {middle, middle, Vector2(0.0f, -220.0f), Vector2(360.0f, 90.0f)});
     engine::Button& products = PushButton(canvas, "ProductsButton", "PRODUCTS", 30, kTealFace, kTealBase,
                                           call(&game::MainMenuButtons::ProductsPurchaseButtonPressed));
-    PlaceBoth(*layout, products.GetObject(), {middle, middle, Vector2(170.0f, -160.0f), Vector2(300.0f, 84.0f)},
-              {middle, middle, Vector2(0.0f, -220.0f), Vector2(360.0f, 90.0f)});
+    PlaceBoth(*layout, products.GetObject(), {middle, middle, Vector2(330.0f, -160.0f), Vector2(300.0f, 84.0f)},
+              {middle, middle, Vector2(0.0f, -340.0f), Vector2(360.0f, 90.0f)});
 
     // Settings and the sound mixer, top right.
     const Vector2 square(76.0f, 72.0f);

@@ -2,7 +2,9 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/menus/BalanceDisplay.h"
+#include "game/menus/Garage.h"
 #include "game/menus/LevelSelectionButton.h"
+#include "game/menus/MenuCameras.h"
 #include "game/menus/MainMenuButtons.h"
 #include "game/menus/MenuSettings.h"
 #include "game/menus/OrientationLayout.h"
@@ -66,6 +68,21 @@ void RegisterMenusTypes(engine::TypeRegistry& registry) {
         .Message("SetValue", &QualitySettingsDropDown::SetValue)
         .Message("ResetToDefault", &QualitySettingsDropDown::ResetToDefault);
     registry.Register<BalanceDisplay>("BalanceDisplay");
+    registry.Register<VehicleSpecifications>("VehicleSpecifications");
+    registry.Register<VehicleLockController>("VehicleLockController")
+        .Message("Unlock", &VehicleLockController::Unlock);
+    registry.Register<VehiclesController>("VehiclesController")
+        .Message("SelectVehicle", &VehiclesController::SelectVehicle)
+        .Message("NextVehicle", &VehiclesController::NextVehicle)
+        .Message("PreviousVehicle", &VehiclesController::PreviousVehicle)
+        .Message("ShowVehicles", &VehiclesController::ShowVehicles)
+        .Message("SelectOrBuy", &VehiclesController::SelectOrBuy)
+        .Message("PurchaseVehicle", &VehiclesController::PurchaseVehicle)
+        .Message("Ok_NotEnoughCoins", &VehiclesController::Ok_NotEnoughCoins)
+        .Message("CancelBtnPressed", &VehiclesController::CancelBtnPressed)
+        .Message("NextBtnPressed", &VehiclesController::NextBtnPressed);
+    registry.Register<DragMouseOrbitDefault>("DragMouseOrbitDefault");
+    registry.Register<CamMovement>("CamMovement");
     registry.Register<TogleHandler>("TogleHandler");
     registry.Register<SliderValueText>("SliderValueText");
     registry.Register<MainMenuHandler>("MainMenuHandler")
