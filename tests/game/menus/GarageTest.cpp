@@ -154,3 +154,21 @@ TEST_F(GarageTest, TheOrbitCameraKeepsItsZoomRangeAndAWallPullsItIn) {
     EXPECT_GT(shown, 3.0f);
     EXPECT_FLOAT_EQ(orbit->distance, orbit->distanceMax);  // the zoom is kept for when the wall is gone
 }
+
+TEST_F(GarageTest, TheMenuCameraGlidesTowardItsPoseAndArrives) {
+    Open("MainMenu");
+    SceneObject* pose = ActiveScene().CreateObject("Pose");
+    pose->GetTransform().SetPosition(Vector3(10.0f, 0.0f, 0.0f));
+    pose->GetTransform().SetEulerAngles(Vector3(0.0f, 90.0f, 0.0f));
+    SceneObject* camera = ActiveScene().CreateObject("GlideCamera");
+    auto* glide = camera->AddComponent<game::CamMovement>();
+    glide->newTransform = pose;
+    glide->speed = 3.0f;
+    RunFrames(2);
+    const float early = camera->GetTransform().Position().x;
+    EXPECT_GT(early, 0.0f);
+    EXPECT_LT(early, 10.0f);
+    RunSeconds(4.0f);
+    EXPECT_NEAR(camera->GetTransform().Position().x, 10.0f, 0.01f);
+    EXPECT_NEAR(camera->GetTransform().Rotation().EulerAngles().y, 90.0f, 0.5f);
+}
