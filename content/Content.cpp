@@ -44,6 +44,7 @@ void RegisterContent(engine::Runtime& runtime) {
     scenes.Register(kStoreSceneName, BuildStoreScene);
     scenes.Register(kProductPurchaseSceneName, BuildProductPurchaseScene);
     scenes.Register(kGamePlaySceneName, BuildGamePlayScene);
+    scenes.Register(kGarageSceneName, BuildGarageScene);
     scenes.Register(kWaterSceneName, BuildWaterScene);
     scenes.Register(kTestGroundSceneName, BuildTestGroundScene);
     scenes.Register(kUiShowcaseSceneName, BuildUiShowcaseScene);

@@ -11,6 +11,7 @@ inline constexpr const char* kLevelSelectionSceneName = "LevelSelection";
 inline constexpr const char* kStoreSceneName = "Store";
 inline constexpr const char* kProductPurchaseSceneName = "ProductPurchase";
 inline constexpr const char* kGamePlaySceneName = "GamePlay";
+inline constexpr const char* kGarageSceneName = "Garage";
 inline constexpr const char* kWaterSceneName = "Water";
 inline constexpr const char* kTestGroundSceneName = "TestGround";
 inline constexpr const char* kUiShowcaseSceneName = "UiShowcase";
@@ -24,6 +25,8 @@ void BuildLevelSelectionScene(engine::Scene& scene);
 void BuildStoreScene(engine::Scene& scene);
 void BuildProductPurchaseScene(engine::Scene& scene);
 void BuildGamePlayScene(engine::Scene& scene);
+// The showroom: the level's vehicles on a turntable under an orbiting camera, bought and chosen.
+void BuildGarageScene(engine::Scene& scene);
 // A water surface with the mirror reflection, the screenshot rig on the main camera and the frame counter.
 void BuildWaterScene(engine::Scene& scene);
 

@@ -15,6 +15,14 @@ void KIROApplication::LoadLevel(std::string_view name) {
     if (engine::Runtime* runtime = engine::Runtime::Current()) LoadLevel(*runtime, name);
 }
 
+namespace {
+struct MenuVisits {
+    int count = 0;
+};
+}  // namespace
+
+int& KIROApplication::MainMenuDisplayCount(engine::Runtime& runtime) { return runtime.Process<MenuVisits>().count; }
+
 std::string KIROApplication::SceneToLoad(engine::Runtime& runtime) {
     std::string name = runtime.Store().GetString(kSceneToLoadKey);
     if (!name.empty()) return name;

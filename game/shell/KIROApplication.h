@@ -24,6 +24,9 @@ public:
     // What the loading scene should open: the stored target, or the main menu (with a warning) when
     // no target was stored, as when the loading scene is opened directly.
     static std::string SceneToLoad(engine::Runtime& runtime);
+    // How many times a main menu with MainMenuButtons has started in this run; 0 at launch and
+    // never stored.
+    static int& MainMenuDisplayCount(engine::Runtime& runtime);
 };
 
 }  // namespace game

@@ -235,6 +235,12 @@ TEST_P(SceneRenderAtSizeTest, EveryActiveGraphicOfEverySceneIsDrawnAndEveryContr
     }
     states.push_back({"MainMenu", "-quit-dialogue", [](SceneOnScreen& s) { s.Tap(KeyCode::Escape); },
                       "QuitDialogue(Clone)"});
+    states.push_back({"MainMenu", "-settings",
+                      [](SceneOnScreen& s) {
+                          s.Rt().ActiveScene().Find("SettingsButton")->GetComponent<Button>()->Click();
+                          s.Run(1);
+                      },
+                      "SettingsDialog"});
     states.push_back({"GamePlay", "-exit-dialogue", [](SceneOnScreen& s) { s.Tap(KeyCode::Escape); },
                       "LevelExitDialogue(Clone)"});
     states.push_back({content::kTestGroundSceneName, "-driving", [](SceneOnScreen& s) {

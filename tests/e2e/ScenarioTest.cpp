@@ -327,7 +327,7 @@ TEST_F(ScenarioRunnerTest, ClicksThroughTheMainMenuAndChecksSceneAndStore) {
         load mainmenu
         wait-frames 2
         expect scene MainMenu
-        expect text StartButton Start
+        expect text StartButton PLAY
         expect object WelcomePanel active
         expect int MainMenu == 1
         click StartButton
@@ -346,6 +346,9 @@ TEST_F(ScenarioRunnerTest, ClicksThroughTheMainMenuAndChecksSceneAndStore) {
     // A tap at the Store button's centre goes through the real hit test.
     Rt().Scenes().LoadScene("MainMenu");
     RunFrames(2);
+    // The second menu visit of a run asks for a rating over the menu; "Later" closes it.
+    ASSERT_NE(Rt().Find("RateLaterButton"), nullptr);
+    Rt().Find("RateLaterButton")->GetComponent<engine::Button>()->Click();
     engine::Vector2 at = engine::RectTransform::ScreenRectOf(*Rt().Find("StoreButton")).Center();
     ScenarioRunner tapper(Rt(), ParseOrFail("tap-at " + std::to_string(at.x) + " " + std::to_string(at.y) +
                                             "\nexpect string KIROSceneToLoadName Store\ntap-at -50 -50"));
