@@ -191,7 +191,8 @@ FillProfile FillProfile::Parse(std::string_view text, std::string_view source, e
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Not only syntax: a number too large for a double (5e535167676) is out_of_range.
         log.Warning(std::string(kPrefix) + "fill profile " + std::string(source) + " is not valid JSON (" +
                     e.what() + "); using the defaults");
         return profile;

@@ -42,6 +42,8 @@ TEST_F(FillProfileTest, ParsesFieldsAndWarnsOnEveryBadOneKeepingTheRest) {
                     p.For("max").rewardAmount == 5;
          }},
         {"{not json", "is not valid JSON", [](const FillProfile& p) { return p.For("max").fillRate == 1.0; }},
+        {R"({"fillRate": 5e535167676})", "is not valid JSON",
+         [](const FillProfile& p) { return p.For("max").fillRate == 1.0; }},
         {"[1, 2]", "must be a JSON object",
          [](const FillProfile& p) { return p.For("max").fillRate == 1.0; }},
         {R"({"fillRate": 1.5, "skipRate": 0.25})", "\"fillRate\" must be from 0 to 1, got 1.5; using 1",
