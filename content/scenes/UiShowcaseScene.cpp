@@ -41,7 +41,7 @@ constexpr int kTitle = 0, kHeading = 1, kBody = 2, kCaption = 3, kIcon = 4, kDar
 constexpr int kPanel = 0, kPrimaryImage = 1, kSecondaryImage = 2, kBanner = 3, kTrack = 4, kKnob = 5, kFill = 6,
               kField = 7;
 constexpr int kPrimary = 0, kBouncy = 1, kQuiet = 2;
-constexpr int kWideButton = 0, kSquareButton = 1;
+constexpr int kWideButton = 0;
 }  // namespace style
 
 // An element of `size` whose pivot sits at `pos` from the anchor point `anchor` of its parent.
