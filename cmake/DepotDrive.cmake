@@ -30,6 +30,12 @@ function(dd_pch_setup)
     add_library(dd_pch_test STATIC ${CMAKE_BINARY_DIR}/dd_pch_test.cpp)
     target_link_libraries(dd_pch_test PRIVATE GTest::gtest)
     target_precompile_headers(dd_pch_test PRIVATE ${DD_PCH_HEADERS} <gtest/gtest.h>)
+    # Made for tests/, which is built without the fuzzers' coverage (see the top CMakeLists.txt).
+    get_target_property(options dd_pch_test COMPILE_OPTIONS)
+    if(options)
+      list(REMOVE_ITEM options -fsanitize=fuzzer-no-link)
+      set_target_properties(dd_pch_test PROPERTIES COMPILE_OPTIONS "${options}")
+    endif()
   endif()
 endfunction()
 

@@ -49,7 +49,7 @@ const Color kNavyFace(0.22f, 0.36f, 0.58f, 1.0f), kNavyBase(0.13f, 0.22f, 0.38f,
 const Color kOrangeFace(1.0f, 0.67f, 0.15f, 1.0f), kOrangeBase(0.80f, 0.40f, 0.06f, 1.0f);
 const Color kRedFace(0.85f, 0.30f, 0.24f, 1.0f), kRedBase(0.55f, 0.16f, 0.12f, 1.0f);
 const Color kPanel(0.02f, 0.06f, 0.14f, 0.55f);
-const Color kGold(1.0f, 0.84f, 0.25f, 1.0f), kDiamond(0.45f, 0.85f, 1.0f, 1.0f);
+const Color kGold(1.0f, 0.84f, 0.25f, 1.0f);
 
 struct Spot {
     Vector2 anchor, pivot, position, size;
