@@ -88,8 +88,8 @@ TEST_F(LevelSelectionTest, CompletingTheHighestUnlockedLevelUnlocksTheNextOneOnl
         KeyValueStore& store = Rt().Store();
         store.SetInt("TotalLevels", 10);
         if (row.count) store.SetInt("UnlockedLevelsCount", *row.count);
-        EXPECT_EQ(progress::UnlockAfterCompleting(store, row.level),
-                  row.after != progress::UnlockedLevelsCount(store));
+        const int before = progress::UnlockedLevelsCount(store);
+        EXPECT_EQ(progress::UnlockAfterCompleting(store, row.level), row.after != before);
         EXPECT_EQ(progress::UnlockedLevelsCount(store), row.after);
     }
 }
