@@ -70,6 +70,21 @@ void RowLabel(engine::SceneObject& card, const std::string& name, const std::str
         .SetAlignment(engine::TextAnchor::MiddleLeft);
 }
 
+// A modal over the menu: a dimmed screen that takes the taps meant for the menu, and the card on it.
+struct Modal {
+    engine::SceneObject& dialog;
+    engine::SceneObject& card;
+};
+Modal ModalCard(engine::SceneObject& canvas, const std::string& name, const std::string& cardName, Vector2 cardSize) {
+    engine::SceneObject& dialog = Child(canvas, name);
+    dialog.AddComponent<engine::RectTransform>()->Stretch();
+    dialog.AddComponent<engine::Image>()->SetColor(Color(0.0f, 0.0f, 0.0f, 0.6f));
+    engine::SceneObject& card = Child(dialog, cardName);
+    Place(card, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.0f, 0.0f), cardSize);
+    Picture(card, art::kCard, Color(0.13f, 0.20f, 0.32f, 1.0f));
+    return {dialog, card};
+}
+
 engine::Template QuitDialogue() {
     return engine::Template("QuitDialogue", [](engine::SceneObject& root) {
         root.AddComponent<engine::CanvasGroup>();
@@ -95,14 +110,7 @@ engine::SceneObject& SettingsDialog(engine::SceneObject& canvas, engine::Runtime
             if (menu) (menu.Get()->*operation)();
         };
     };
-    engine::SceneObject& dialog = Child(canvas, "SettingsDialog");
-    dialog.AddComponent<engine::RectTransform>()->Stretch();
-    // The dimmed screen behind the card takes the taps meant for the menu.
-    dialog.AddComponent<engine::Image>()->SetColor(Color(0.0f, 0.0f, 0.0f, 0.6f));
-
-    engine::SceneObject& card = Child(dialog, "SettingsCard");
-    Place(card, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.0f, 0.0f), Vector2(660.0f, 560.0f));
-    Picture(card, art::kCard, Color(0.13f, 0.20f, 0.32f, 1.0f));
+    auto [dialog, card] = ModalCard(canvas, "SettingsDialog", "SettingsCard", Vector2(660.0f, 560.0f));
     engine::SceneObject& title = Child(card, "SettingsTitle");
     Place(title, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -22.0f), Vector2(400.0f, 60.0f));
     Caption(title, "Caption", "SETTINGS", 38, Color(1.0f, 1.0f, 1.0f, 1.0f));
@@ -171,12 +179,8 @@ engine::SceneObject& SettingsDialog(engine::SceneObject& canvas, engine::Runtime
 
 // Asks for a rating on some visits of a run (MainMenuButtons decides which).
 engine::SceneObject& RateUsDialogue(engine::SceneObject& canvas, engine::Ref<game::MainMenuButtons> menu) {
-    engine::SceneObject& dialog = Child(canvas, game::MainMenuButtons::kRateUsDialogueName);
-    dialog.AddComponent<engine::RectTransform>()->Stretch();
-    dialog.AddComponent<engine::Image>()->SetColor(Color(0.0f, 0.0f, 0.0f, 0.6f));
-    engine::SceneObject& card = Child(dialog, "RateUsCard");
-    Place(card, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.0f, 0.0f), Vector2(600.0f, 340.0f));
-    Picture(card, art::kCard, Color(0.13f, 0.20f, 0.32f, 1.0f));
+    auto [dialog, card] =
+        ModalCard(canvas, game::MainMenuButtons::kRateUsDialogueName, "RateUsCard", Vector2(600.0f, 340.0f));
     engine::SceneObject& question = Child(card, "RateUsText");
     Place(question, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -30.0f), Vector2(540.0f, 150.0f));
     Caption(question, "Caption", "Enjoying Depot Drive?\nRate us on the store!", 30, Color(1.0f, 1.0f, 1.0f, 1.0f));
