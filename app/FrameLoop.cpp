@@ -54,7 +54,8 @@ FrameLoop::Outcome FrameLoop::Run() {
             outcome.reason = StopReason::QuitRequested;
             break;
         }
-        if (settings_.runFor && runtime_.Clock().TimeAsDouble() >= *settings_.runFor) {
+        // Unscaled: a level holds its clock while the objective panel is up, and a run must still end.
+        if (settings_.runFor && runtime_.Clock().UnscaledTimeAsDouble() >= *settings_.runFor) {
             outcome.reason = StopReason::RunTimeReached;
             break;
         }

@@ -87,7 +87,7 @@ std::string IntegrityCheck(const std::filesystem::path& file) {
     return result;
 }
 
-TEST_F(ProgramTest, RunForStopsOnGameTimeInRealTimeAndLogsStartAndStop) {
+TEST_F(ProgramTest, RunForStopsInRealTimeAndLogsStartAndStop) {
     auto begin = std::chrono::steady_clock::now();
     ASSERT_EQ(RunToEnd(With({"--headless", "--run-for", "0.5"})), 0);
     auto elapsed = std::chrono::steady_clock::now() - begin;
@@ -100,7 +100,7 @@ TEST_F(ProgramTest, RunForStopsOnGameTimeInRealTimeAndLogsStartAndStop) {
     EXPECT_LT(reason, stopped);
     EXPECT_EQ(log.find("running headless"), std::string::npos) << "--headless was given";
 
-    // Paced frames: half a second of game time takes about as much real time (the first frame is
+    // Paced frames: half a second takes about as much real time (the first frame is
     // counted as one interval without waiting for it).
     EXPECT_GE(elapsed, 400ms);
     EXPECT_TRUE(std::filesystem::exists(StoreFile()));
@@ -119,6 +119,13 @@ TEST_F(ProgramTest, WithoutADisplayItRunsHeadlessAndRunsOneFrameForZeroSeconds) 
     ASSERT_EQ(child->Wait(kExitTimeout).value_or(-1), 0);
     Find(child->Stdout(), "No display: running headless");
     Find(Log(), "Stopping after 1 frame and");
+}
+
+TEST_F(ProgramTest, RunForEndsWhileALevelHoldsItsClock) {
+    // The level waits behind its objective panel with the game clock all but stopped.
+    ASSERT_EQ(RunToEnd(With({"--headless", "--fast", "--run-for", "1", "--scene", "GamePlay"})), 0)
+        << Log();
+    Find(Log(), "Stopping after 60 frames");
 }
 
 TEST_F(ProgramTest, SceneNamesIgnoreLetterCase) {
