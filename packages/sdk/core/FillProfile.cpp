@@ -4,13 +4,13 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
 #include "engine/platform/ApplicationPaths.h"
+#include "engine/platform/Files.h"
 
 namespace sdk {
 
@@ -158,13 +158,11 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+// A fill profile is a few lines; anything past this is not one (and is not read into memory).
+constexpr size_t kMaxProfileBytes = 64 * 1024;
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& error) {
+    return engine::ReadRegularFile(path, kMaxProfileBytes, error);
 }
 
 }  // namespace
@@ -250,21 +248,21 @@ FillProfile FillProfile::Load(const engine::ApplicationPaths& paths, engine::Log
     if (!fromEnvironment.empty()) {
         if (fromEnvironment.front() == '{' || fromEnvironment.front() == '[') {
             profile = Parse(fromEnvironment, kProfileVariable, log);
-        } else if (auto text = ReadFile(fromEnvironment)) {
+        } else if (std::string error; auto text = ReadFile(fromEnvironment, error)) {
             profile = Parse(*text, fromEnvironment, log);
         } else {
             log.Warning(std::string(kPrefix) + kProfileVariable + " names " + fromEnvironment +
-                        ", which cannot be read; using the defaults");
+                        ", which cannot be read (" + error + "); using the defaults");
         }
     } else {
         auto path = paths.PersistentDataFolder() / kFileName;
         std::error_code ec;
         if (!paths.PersistentDataFolder().empty() && std::filesystem::exists(path, ec)) {
-            if (auto text = ReadFile(path))
+            if (std::string error; auto text = ReadFile(path, error))
                 profile = Parse(*text, path.string(), log);
             else
-                log.Warning(std::string(kPrefix) + "fill profile " + path.string() +
-                            " cannot be read; using the defaults");
+                log.Warning(std::string(kPrefix) + "fill profile " + path.string() + " cannot be read (" + error +
+                            "); using the defaults");
         }
     }
 

@@ -109,7 +109,7 @@ TEST_F(FillProfileTest, TheVariableHoldsJsonOrAPathAndWinsOverTheFile) {
     setenv(FillProfile::kProfileVariable, (data_ / "missing.json").c_str(), 1);
     StartRuntime();
     Host();  // the profile is read when the SDKs are first used
-    EXPECT_EQ(WarningsContaining("missing.json, which cannot be read; using the defaults"), 1);
+    EXPECT_EQ(WarningsContaining("missing.json, which cannot be read ("), 1);
     EXPECT_EQ(Host().Fill("max").fillRate, 1.0);
 }
 
@@ -127,6 +127,13 @@ TEST_F(FillProfileTest, TheSeedVariableWinsOverTheProfileSeed) {
 }
 
 TEST_F(FillProfileTest, ABadFileWarnsAndTheNetworksRunOnTheDefaults) {
+    // Far larger than any profile: refused unread.
+    WriteProfileFile(R"({"fillRate": 0.5, "pad": ")" + std::string(1 << 20, 'x') + "\"}");
+    StartRuntime();
+    Host();
+    EXPECT_EQ(WarningsContaining("sdk-fill-profile.json cannot be read ("), 1);
+    EXPECT_EQ(Host().Fill("max").fillRate, 1.0);
+
     WriteProfileFile(R"({"fillRate": 0,)");
     StartRuntime();
     Host();  // the profile is read when the SDKs are first used
