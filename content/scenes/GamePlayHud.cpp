@@ -17,6 +17,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/Text.h"
+#include "game/menus/OrientationLayout.h"
 #include "game/play/FuelConsumption.h"
 #include "game/play/GameplayController.h"
 #include "game/play/GameplayScreensHandler.h"
@@ -234,6 +235,12 @@ Hud BuildHud(engine::Scene& scene, const LevelRecord* level, int levelNumber,
 
     SceneObject* levelChip = Node(*canvas, "LevelPanel");
     Place(*levelChip, {1, 1}, {1, 1}, {-116, -36}, {150, 40});
+    // An upright screen is too narrow for the chip beside the clock: it goes under the pause button.
+    if (auto* layout = canvas->AddComponent<game::OrientationLayout>()) {
+        engine::Ref<engine::RectTransform> rect = levelChip->GetComponent<engine::RectTransform>();
+        layout->Landscape.push_back({rect, {1, 1}, {1, 1}, {-116, -36}, {150, 40}});
+        layout->Portrait.push_back({rect, {1, 1}, {1, 1}, {-20, -112}, {150, 40}});
+    }
     Panel(*levelChip, kChip);
     Label(*levelChip, "LevelText", "LEVEL " + std::to_string(levelNumber), 20, engine::TextAnchor::MiddleCenter, kGold, true);
 

@@ -14,7 +14,9 @@
 #include "engine/core/Transform.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiScreen.h"
 #include "engine/physics/Collision.h"
 #include "game/play/ColDetector.h"
 #include "game/play/DamageManager.h"
@@ -378,3 +380,30 @@ TEST_F(LevelSessionTest, TheLevelsButtonsPlayTheMenuClick) {
 }
 
 }  // namespace
+
+// The top row of the HUD keeps its panels apart and on the screen, wide or upright.
+TEST_F(LevelSessionTest, TheHudsTopPanelsNeverOverlapOnAWideOrUprightScreen) {
+    const std::pair<int, int> sizes[] = {{1280, 720}, {2340, 1080}, {1080, 2340}, {720, 1280}};
+    const char* panels[] = {"ChancesPanel", "FuelPanel", "TimerPanel", "LevelPanel", "PauseButton"};
+    Open();
+    for (const auto& [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::UiScreen::Of(Rt()).SetSize(w, h);
+        RunFrames(1);
+        std::vector<engine::Rect> rects;
+        for (const char* name : panels) {
+            engine::SceneObject* o = ActiveScene().Find(name);
+            ASSERT_NE(o, nullptr) << name;
+            const engine::Rect r = engine::RectTransform::ScreenRectOf(*o);
+            EXPECT_TRUE(r.x >= 0.0f && r.y >= 0.0f && r.XMax() <= w + 0.5f && r.YMax() <= h + 0.5f) << name;
+            rects.push_back(r);
+        }
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const engine::Rect& a = rects[i];
+                const engine::Rect& b = rects[j];
+                const bool apart = a.XMax() <= b.x || b.XMax() <= a.x || a.YMax() <= b.y || b.YMax() <= a.y;
+                EXPECT_TRUE(apart) << panels[i] << " and " << panels[j];
+            }
+    }
+}
