@@ -31,14 +31,19 @@ class FrameLoopTest : public testing_support::RuntimeFixture {
     }
 };
 
-TEST_F(FrameLoopTest, RunForCountsScaledGameTime) {
+TEST_F(FrameLoopTest, RunForCountsTimeWithoutTheGameClocksScale) {
+    // Half speed: one second of 1/60 s frames is half a second of game time, and the run ends.
     Rt().Clock().SetTimeScale(0.5f);
     FrameLoop loop(Rt(), Settings(1.0, true));
     FrameLoop::Outcome out = loop.Run();
     EXPECT_EQ(out.reason, FrameLoop::StopReason::RunTimeReached);
-    // Half speed: one second of game time takes two seconds of 1/60 s frames.
-    EXPECT_EQ(out.frames, 120);
-    EXPECT_GE(out.gameTime, 1.0);
+    EXPECT_EQ(out.frames, 60);
+    EXPECT_NEAR(out.gameTime, 0.5, 0.01);
+
+    // A stopped clock does not hold the run either.
+    Rt().Clock().SetTimeScale(0.0f);
+    FrameLoop held(Rt(), Settings(2.0, true));
+    EXPECT_EQ(held.Run().reason, FrameLoop::StopReason::RunTimeReached);
 }
 
 TEST_F(FrameLoopTest, QuitEndsTheLoopAfterTheFrameThatAskedBeforeTheRunTime) {
