@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/TableReader.h"
+#include "engine/assets/JsonFieldReader.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 LevelProp ReadProp(const json& object, const std::string& where, engine::Log& log) {
     LevelProp prop;
-    TableReader r(object, where, log);
+    engine::JsonFieldReader r(object, where, log);
     r.String("Kind", prop.Kind, true);
     r.Vec3("Position", prop.Position, true);
     r.Float("Heading", prop.Heading);
@@ -26,7 +26,7 @@ LevelProp ReadProp(const json& object, const std::string& where, engine::Log& lo
 
 LevelRecord ReadLevel(const json& object, const std::string& where, engine::Log& log) {
     LevelRecord level;
-    TableReader r(object, where, log);
+    engine::JsonFieldReader r(object, where, log);
     r.String("Title", level.Title);
     r.String("Objective", level.Objective);
     r.Int("CashReward", level.CashReward, true);
@@ -64,7 +64,7 @@ LevelTable ParseLevelTable(const std::string& text, engine::Runtime& runtime) {
         log.Error(std::string(kLevelTableResource) + ".json is not a JSON object; the level scene has no levels");
         return table;
     }
-    TableReader r(root, kLevelTableResource, log);
+    engine::JsonFieldReader r(root, kLevelTableResource, log);
     r.Int("Bonus1", table.Bonus1, true);
     r.Int("Bonus2", table.Bonus2, true);
     r.Int("Bonus3", table.Bonus3, true);

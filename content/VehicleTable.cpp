@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/TableReader.h"
+#include "engine/assets/JsonFieldReader.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 
@@ -16,7 +16,7 @@ constexpr const char* kBodyNames[] = {"van", "pickup", "box truck", "bus", "tow 
 
 VehicleRecord ReadVehicle(const json& object, const std::string& where, engine::Log& log) {
     VehicleRecord v;
-    TableReader r(object, where, log);
+    engine::JsonFieldReader r(object, where, log);
     r.String("Name", v.Name, true);
     r.Int("Price", v.Price, true);
     std::string body;
@@ -33,7 +33,7 @@ VehicleRecord ReadVehicle(const json& object, const std::string& where, engine::
 
     // Chassis: only what differs from the package's defaults.
     if (auto c = object.find("Chassis"); c != object.end() && c->is_object()) {
-        TableReader chassis(*c, where + ".Chassis", log);
+        engine::JsonFieldReader chassis(*c, where + ".Chassis", log);
         chassis.Float("mass", v.Chassis.mass);
         chassis.Vec3("bodySize", v.Chassis.bodySize);
         chassis.Vec3("centerOfMass", v.Chassis.centerOfMass);
@@ -45,7 +45,7 @@ VehicleRecord ReadVehicle(const json& object, const std::string& where, engine::
     }
     vehicle::CarSetup setup;
     if (auto s = object.find("Setup"); s != object.end() && s->is_object()) {
-        TableReader tuning(*s, where + ".Setup", log);
+        engine::JsonFieldReader tuning(*s, where + ".Setup", log);
         tuning.Float("maxSpeed", setup.maxSpeed);
         tuning.Float("maxReverseSpeed", setup.maxReverseSpeed);
         tuning.Float("lowSpeedSteerAngle", setup.lowSpeedSteerAngle);

@@ -1,12 +1,10 @@
 #include "game/shell/KIROGameplaySettings.h"
 
-#include <limits>
-#include <sstream>
-#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/JsonFieldReader.h"
 #include "engine/core/Runtime.h"
 
 namespace game {
@@ -14,104 +12,6 @@ namespace game {
 namespace {
 
 using nlohmann::json;
-
-// Reads one member of a settings object; a member of the wrong kind is logged and left as it was.
-class FieldReader {
-public:
-    FieldReader(const json& object, std::string where, engine::Log& log)
-        : object_(object), where_(std::move(where)), log_(log) {}
-
-    void Int(const char* name, int& out) const {
-        const json* v = Find(name);
-        if (!v) return;
-        if (v->is_number_integer() && v->get<long long>() >= std::numeric_limits<int>::min() &&
-            v->get<long long>() <= std::numeric_limits<int>::max())
-            out = v->get<int>();
-        else
-            Refuse(name, "a 32-bit integer");
-    }
-    void Float(const char* name, float& out) const {
-        const json* v = Find(name);
-        if (!v) return;
-        if (v->is_number())
-            out = v->get<float>();
-        else
-            Refuse(name, "a number");
-    }
-    void Bool(const char* name, bool& out) const {
-        const json* v = Find(name);
-        if (!v) return;
-        if (v->is_boolean())
-            out = v->get<bool>();
-        else
-            Refuse(name, "true or false");
-    }
-    void String(const char* name, std::string& out) const {
-        const json* v = Find(name);
-        if (!v) return;
-        if (v->is_string())
-            out = v->get<std::string>();
-        else
-            Refuse(name, "a string");
-    }
-    // An enumeration is stored as its value, or by the name of the value.
-    template <class E, size_t N>
-    void Enum(const char* name, E& out, const char* const (&names)[N]) const {
-        const json* v = Find(name);
-        if (!v) return;
-        if (v->is_number_integer()) {
-            long long n = v->get<long long>();
-            if (n >= 0 && n < static_cast<long long>(N)) {
-                out = static_cast<E>(n);
-                return;
-            }
-        } else if (v->is_string()) {
-            for (size_t i = 0; i < N; ++i)
-                if (v->get_ref<const std::string&>() == names[i]) {
-                    out = static_cast<E>(i);
-                    return;
-                }
-        }
-        Refuse(name, "one of its enumeration's values");
-    }
-    // Read as Int or Float, then clamped into [lo, hi] with a warning when outside it.
-    template <class T>
-    void Clamped(const char* name, T& out, T lo, T hi, const char* unit) const {
-        if constexpr (std::is_same_v<T, int>)
-            Int(name, out);
-        else
-            Float(name, out);
-        if (out >= lo && out <= hi) return;
-        const T used = out < lo ? lo : hi;
-        log_.Warning(where_ + "." + name + " is " + Text(out) + unit + ", outside " + Text(lo) + " to " + Text(hi) +
-                     unit + "; using " + Text(used) + unit);
-        out = used;
-    }
-    const json* Find(const char* name) const {
-        auto it = object_.find(name);
-        return it == object_.end() ? nullptr : &*it;
-    }
-    void Refuse(const char* name, const char* expected) const {
-        log_.Warning(where_ + "." + name + " is not " + expected + " (" + Find(name)->dump() +
-                     "); keeping the default");
-    }
-
-private:
-    template <class T>
-    static std::string Text(T value) {
-        if constexpr (std::is_same_v<T, int>) {
-            return std::to_string(value);
-        } else {
-            std::ostringstream out;
-            out << value;
-            return out.str();
-        }
-    }
-
-    const json& object_;
-    std::string where_;
-    engine::Log& log_;
-};
 
 constexpr const char* kVSyncNames[] = {"DontvSync", "EqualOfRefreshRate", "HalfOfRefreshRate"};
 constexpr const char* kButtonsTypeNames[] = {"SimpleButtons", "ScrollableButtons", "ExtraOption1",
@@ -131,7 +31,7 @@ void ReadProducts(const json& products, KIROGameplaySettings& settings, engine::
         }
         ProductInfo p;
         p.ProductId = static_cast<int>(settings.Products.size());
-        FieldReader r(products[i], where, log);
+        engine::JsonFieldReader r(products[i], where, log);
         r.Int("ProductId", p.ProductId);
         r.String("ProductName", p.ProductName);
         r.Bool("Consumeable", p.Consumeable);
@@ -154,7 +54,7 @@ void ReadProducts(const json& products, KIROGameplaySettings& settings, engine::
 }
 
 void ReadAsset(const json& asset, KIROGameplaySettings& settings, engine::Log& log) {
-    FieldReader r(asset, KIROGameplaySettings::cbSettingsAssetName, log);
+    engine::JsonFieldReader r(asset, KIROGameplaySettings::cbSettingsAssetName, log);
     if (const json* products = r.Find("Products")) ReadProducts(*products, settings, log);
     r.Enum("vSync", settings.vSync, kVSyncNames);
     r.Int("TargetFrameRate", settings.TargetFrameRate);

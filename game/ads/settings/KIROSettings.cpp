@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/JsonFieldReader.h"
 #include "engine/core/Runtime.h"
 
 namespace game {
@@ -54,12 +55,7 @@ using nlohmann::json;
 
 void ReadText(const json& object, const std::string& where, const char* name, std::string& out,
               engine::Log& log) {
-    auto it = object.find(name);
-    if (it == object.end()) return;
-    if (it->is_string())
-        out = it->get<std::string>();
-    else
-        log.Warning(where + "." + name + " is not a string (" + it->dump() + "); keeping the default");
+    engine::JsonFieldReader(object, where, log).String(name, out);
 }
 
 void ReadAsset(const json& asset, KIROSettings& settings, engine::Log& log) {
