@@ -6,6 +6,20 @@ namespace engine {
 
 namespace {
 
+// Fog, shared by both stages. dd_FogParams: x the mode (0 none, 1 linear, 2 exponential, 3 exponential
+// squared; negative: the same, worked out per vertex), y start, z end, w density. Distances are from
+// the camera.
+const char* kFogCommon = R"(
+uniform vec4 dd_FogParams;
+float dd_FogFactor(float distance) {
+    float mode = abs(dd_FogParams.x);
+    if (mode < 0.5) return 1.0;
+    if (mode < 1.5) return clamp((dd_FogParams.z - distance) / max(dd_FogParams.z - dd_FogParams.y, 0.0001), 0.0, 1.0);
+    float d = dd_FogParams.w * distance;
+    return clamp(mode < 2.5 ? exp(-d) : exp(-d * d), 0.0, 1.0);
+}
+)";
+
 const char* kObjectVertex = R"(
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
@@ -13,18 +27,79 @@ layout(location = 2) in vec2 a_Uv;
 uniform mat4 dd_ObjectToWorld;
 uniform mat4 dd_NormalMatrix;
 uniform mat4 dd_MatrixVP;
+uniform vec3 dd_CameraPos;
 uniform vec4 _MainTex_ST;
+uniform vec4 _DetailAlbedoMap_ST;
 out vec3 v_WorldPos;
 out vec3 v_Normal;
 out vec2 v_Uv;
+out vec2 v_DetailUv;
 out vec4 v_Clip;
+out float v_Fog;
 void main() {
     vec4 world = dd_ObjectToWorld * vec4(a_Position, 1.0);
     v_WorldPos = world.xyz;
     v_Normal = mat3(dd_NormalMatrix) * a_Normal;
     v_Uv = a_Uv * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_DetailUv = a_Uv * _DetailAlbedoMap_ST.xy + _DetailAlbedoMap_ST.zw;
     gl_Position = dd_MatrixVP * world;
     v_Clip = gl_Position;
+    v_Fog = dd_FogParams.x < 0.0 ? dd_FogFactor(length(world.xyz - dd_CameraPos)) : 1.0;
+}
+)";
+
+// Colours are authored as seen on screen (sRGB); lighting adds them up in linear light, and the result
+// is encoded for the screen once, as the last step of each fragment shader.
+const char* kColorSpace = R"(
+vec3 dd_ToLinear(vec3 c) {
+    c = max(c, vec3(0.0));
+    return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(vec3(0.04045), c));
+}
+vec3 dd_ToScreen(vec3 c) {
+    c = clamp(c, 0.0, 1.0);
+    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+}
+)";
+
+// The scene's fog over a linear colour. dd_FogColor is already linear.
+const char* kFogFragment = R"(
+uniform vec4 dd_FogColor;
+vec3 dd_ApplyFog(vec3 color) {
+    float f = dd_FogParams.x < 0.0 ? v_Fog : dd_FogFactor(length(v_WorldPos - dd_CameraPos));
+    return mix(dd_FogColor.rgb, color, f);
+}
+)";
+
+// The main light's shadow: dd_WorldToShadow maps world positions into the shadow map (xy) and its depth
+// range (z), all 0..1. dd_ShadowParams: x strength (0: no shadows), y one texel of the map, z how far a
+// receiver is pushed out along its normal before the lookup (against self-shadowing), w the number of
+// taps a side (1 hard, 3 soft). dd_ShadowFade: x, y the distances from the camera over which shadows fade
+// out. Each tap is itself a 2x2 filtered comparison.
+const char* kShadowFragment = R"(
+uniform highp sampler2DShadow dd_ShadowMap;
+uniform mat4 dd_WorldToShadow;
+uniform vec4 dd_ShadowParams;
+uniform vec4 dd_ShadowFade;
+uniform float dd_ReceiveShadows;
+float dd_Shadow(vec3 n, float ndl) {
+    float strength = dd_ShadowParams.x * dd_ReceiveShadows;
+    if (strength <= 0.0 || ndl <= 0.0) return 1.0;
+    float fromEye = length(v_WorldPos - dd_CameraPos);
+    float fade = 1.0 - clamp((fromEye - dd_ShadowFade.x) / max(dd_ShadowFade.y - dd_ShadowFade.x, 0.001), 0.0, 1.0);
+    if (fade <= 0.0) return 1.0;
+    vec3 p = v_WorldPos + n * dd_ShadowParams.z * (1.5 - ndl);
+    vec4 s = dd_WorldToShadow * vec4(p, 1.0);
+    if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
+    float lit = 0.0;
+    if (dd_ShadowParams.w < 2.0) {
+        lit = texture(dd_ShadowMap, s.xyz);
+    } else {
+        for (int y = -1; y <= 1; ++y)
+            for (int x = -1; x <= 1; ++x)
+                lit += texture(dd_ShadowMap, vec3(s.xy + vec2(float(x), float(y)) * dd_ShadowParams.y, s.z));
+        lit /= 9.0;
+    }
+    return mix(1.0, lit, strength * fade);
 }
 )";
 
@@ -32,7 +107,9 @@ const char* kLightingInputs = R"(
 in vec3 v_WorldPos;
 in vec3 v_Normal;
 in vec2 v_Uv;
+in vec2 v_DetailUv;
 in vec4 v_Clip;
+in float v_Fog;
 uniform vec4 dd_Ambient;
 uniform int dd_LightCount;
 uniform vec4 dd_LightDir[4];
@@ -41,29 +118,60 @@ uniform vec3 dd_CameraPos;
 layout(location = 0) out vec4 o_Color;
 )";
 
+// A normal map's tangent frame from the screen-space derivatives of position and uv, so meshes need no
+// tangents; the map is stored the usual way (x right along u, y along v, z out, 0.5 grey is flat).
+const char* kNormalMapping = R"(
+vec3 dd_PerturbNormal(vec3 n, vec3 mapped, float scale) {
+    vec3 dp1 = dFdx(v_WorldPos), dp2 = dFdy(v_WorldPos);
+    vec2 duv1 = dFdx(v_Uv), duv2 = dFdy(v_Uv);
+    vec3 dp2perp = cross(dp2, n), dp1perp = cross(n, dp1);
+    vec3 t = dp2perp * duv1.x + dp1perp * duv2.x;
+    vec3 b = dp2perp * duv1.y + dp1perp * duv2.y;
+    float longest = max(dot(t, t), dot(b, b));
+    if (longest <= 1e-20) return n;
+    float inv = inversesqrt(longest);
+    vec3 m = mapped * 2.0 - 1.0;
+    m.xy *= scale;
+    return normalize(t * inv * m.x + b * inv * m.y + n * max(m.z, 0.001));
+}
+)";
+
+// Light from the main light is shadowed; the other lights are not.
 const char* kStandardFragment = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform float _Glossiness;
 uniform float _Metallic;
 uniform vec4 _EmissionColor;
+uniform sampler2D _EmissionMap;
+uniform sampler2D _BumpMap;
+uniform float _BumpScale;
+uniform sampler2D _DetailAlbedoMap;
+uniform float _Cutoff;
 void main() {
-    vec4 albedo = texture(_MainTex, v_Uv) * _Color;
+    vec4 texel = texture(_MainTex, v_Uv) * _Color;
+    if (texel.a < _Cutoff) discard;
+    // The detail map multiplies by twice its value, so its mid grey leaves the albedo as it is.
+    vec3 albedo = dd_ToLinear(texel.rgb * texture(_DetailAlbedoMap, v_DetailUv).rgb * 2.0);
     vec3 n = normalize(v_Normal);
+    if (!gl_FrontFacing) n = -n;
+    if (_BumpScale != 0.0) n = dd_PerturbNormal(n, texture(_BumpMap, v_Uv).xyz, _BumpScale);
     vec3 toEye = normalize(dd_CameraPos - v_WorldPos);
-    vec3 diffuseColor = albedo.rgb * (1.0 - _Metallic);
-    vec3 specularColor = mix(vec3(0.04), albedo.rgb, _Metallic);
+    vec3 diffuseColor = albedo * (1.0 - _Metallic);
+    vec3 specularColor = mix(vec3(0.04), albedo, _Metallic);
     float shininess = exp2(10.0 * _Glossiness + 1.0);
-    vec3 lit = dd_Ambient.rgb * albedo.rgb;
+    vec3 lit = dd_Ambient.rgb * (diffuseColor + specularColor * 0.5);
     for (int i = 0; i < 4; ++i) {
         if (i >= dd_LightCount) break;
         vec3 l = dd_LightDir[i].xyz;
         float ndl = max(dot(n, l), 0.0);
         vec3 h = normalize(l + toEye);
         float highlight = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0;
-        lit += dd_LightColor[i].rgb * ndl * (diffuseColor + specularColor * highlight);
+        float shadow = i == 0 ? dd_Shadow(normalize(v_Normal), ndl) : 1.0;
+        lit += dd_LightColor[i].rgb * ndl * shadow * (diffuseColor + specularColor * highlight);
     }
-    o_Color = vec4(lit + _EmissionColor.rgb, albedo.a);
+    lit += dd_ToLinear(_EmissionColor.rgb * texture(_EmissionMap, v_Uv).rgb);
+    o_Color = vec4(dd_ToScreen(dd_ApplyFog(lit)), texel.a);
 }
 )";
 
@@ -71,14 +179,47 @@ const char* kDiffuseFragment = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 void main() {
-    vec4 albedo = texture(_MainTex, v_Uv) * _Color;
+    vec4 texel = texture(_MainTex, v_Uv) * _Color;
+    vec3 albedo = dd_ToLinear(texel.rgb);
     vec3 n = normalize(v_Normal);
     vec3 light = dd_Ambient.rgb;
     for (int i = 0; i < 4; ++i) {
         if (i >= dd_LightCount) break;
-        light += dd_LightColor[i].rgb * max(dot(n, dd_LightDir[i].xyz), 0.0);
+        float ndl = max(dot(n, dd_LightDir[i].xyz), 0.0);
+        light += dd_LightColor[i].rgb * ndl * (i == 0 ? dd_Shadow(n, ndl) : 1.0);
     }
-    o_Color = vec4(albedo.rgb * light, albedo.a);
+    o_Color = vec4(dd_ToScreen(dd_ApplyFog(albedo * light)), texel.a);
+}
+)";
+
+// Glass: little diffuse light, a sharp highlight and more reflection of the sky at grazing angles
+// (Schlick's Fresnel), over what is behind it by _Color's alpha.
+const char* kGlassFragment = R"(
+uniform vec4 _Color;
+uniform float _Glossiness;
+uniform vec4 _ReflectColor;
+void main() {
+    vec3 tint = dd_ToLinear(_Color.rgb);
+    vec3 n = normalize(v_Normal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toEye = normalize(dd_CameraPos - v_WorldPos);
+    float fresnel = 0.04 + 0.96 * pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
+    float shininess = exp2(10.0 * _Glossiness + 1.0);
+    vec3 lit = dd_Ambient.rgb * tint;
+    float alpha = _Color.a;
+    for (int i = 0; i < 4; ++i) {
+        if (i >= dd_LightCount) break;
+        vec3 l = dd_LightDir[i].xyz;
+        float ndl = max(dot(n, l), 0.0);
+        float shadow = i == 0 ? dd_Shadow(n, ndl) : 1.0;
+        vec3 h = normalize(l + toEye);
+        float highlight = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 8.0;
+        lit += dd_LightColor[i].rgb * shadow * (tint * ndl * 0.3 + vec3(highlight * ndl));
+        alpha = max(alpha, min(highlight * ndl * shadow, 1.0));
+    }
+    lit = mix(lit, dd_ToLinear(_ReflectColor.rgb), fresnel);
+    alpha = clamp(max(alpha, fresnel), 0.0, 1.0);
+    o_Color = vec4(dd_ToScreen(dd_ApplyFog(lit)), alpha);
 }
 )";
 
@@ -225,8 +366,9 @@ Shader& Add(ShaderLibrary& library, std::string name, const std::string& vertex,
 }  // namespace
 
 void BuiltinShaders::AddTo(ShaderLibrary& library) {
-    const std::string object = kObjectVertex;
-    const std::string lit = kLightingInputs;
+    const std::string object = std::string(kFogCommon) + kObjectVertex;
+    const std::string lit = std::string(kFogCommon) + kLightingInputs + kColorSpace + kFogFragment +
+                            kShadowFragment + kNormalMapping;
     const std::string unlit = kUnlitInputs;
 
     Add(library, "Standard", object, lit + kStandardFragment)
@@ -237,7 +379,24 @@ void BuiltinShaders::AddTo(ShaderLibrary& library) {
         .AddProperty(Prop("_MainTex_ST", ShaderPropertyType::Vector, kNoScaleOffset))
         .AddProperty(Prop("_Glossiness", ShaderPropertyType::Float, Vector4(0.5f, 0, 0, 0)))
         .AddProperty(Prop("_Metallic", ShaderPropertyType::Float))
-        .AddProperty(Prop("_EmissionColor", ShaderPropertyType::Color, Vector4(0, 0, 0, 1)));
+        .AddProperty(Prop("_EmissionColor", ShaderPropertyType::Color, Vector4(0, 0, 0, 1)))
+        .AddProperty(Tex("_EmissionMap"))
+        .AddProperty(Tex("_BumpMap", "bump"))
+        .AddProperty(Prop("_BumpScale", ShaderPropertyType::Float))
+        .AddProperty(Tex("_DetailAlbedoMap", "gray"))
+        .AddProperty(Prop("_DetailAlbedoMap_ST", ShaderPropertyType::Vector, kNoScaleOffset))
+        .AddProperty(Prop("_Cutoff", ShaderPropertyType::Float));
+    // Windows and screens' covers: drawn after the opaque world, farthest first, casting no shadow.
+    Add(library, "Transparent/Glass", object, lit + kGlassFragment)
+        .SetLod(300)
+        .SetFallback("Unlit/Transparent")
+        .SetRenderQueue(3000)
+        .SetBlend(BlendMode::Alpha)
+        .SetZWrite(false)
+        .SetCull(CullMode::Off)
+        .AddProperty(Prop("_Color", ShaderPropertyType::Color, Vector4(0.55f, 0.65f, 0.72f, 0.35f)))
+        .AddProperty(Prop("_Glossiness", ShaderPropertyType::Float, Vector4(0.9f, 0, 0, 0)))
+        .AddProperty(Prop("_ReflectColor", ShaderPropertyType::Color, Vector4(0.78f, 0.86f, 0.94f, 1)));
     for (const char* name : {"Diffuse", "Legacy Shaders/Diffuse"})
         Add(library, name, object, lit + kDiffuseFragment)
             .SetLod(200)

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <set>
@@ -35,9 +36,27 @@ struct GpuTarget {
     std::weak_ptr<const void> alive;
     uint32_t version = 0;
     GLuint fbo = 0, color = 0, depth = 0;
+    // Multisampled targets draw here and resolve into fbo/color.
+    GLuint msFbo = 0, msColor = 0, msDepth = 0;
+    int samples = 1;
+    bool needsResolve = false;
     int width = 0, height = 0;
     bool complete = false;
+    GLuint DrawFbo() const { return samples > 1 ? msFbo : fbo; }
 };
+
+// Texture unit the shadow map sits on for every program; material textures count up from 0.
+constexpr GLint kShadowUnit = 15;
+
+const char* kShadowCasterVertex = R"(
+layout(location = 0) in vec3 a_Position;
+uniform mat4 dd_ObjectToWorld;
+uniform mat4 dd_MatrixVP;
+void main() { gl_Position = dd_MatrixVP * (dd_ObjectToWorld * vec4(a_Position, 1.0)); }
+)";
+const char* kShadowCasterFragment = R"(
+void main() {}
+)";
 
 struct PropertyUniform {
     std::string name;
@@ -54,6 +73,8 @@ struct Program {
     GLint objectToWorld = -1, normalMatrix = -1, view = -1, projection = -1, viewProjection = -1;
     GLint viewToWorldDir = -1, cameraPos = -1, ambient = -1, lightCount = -1, lightDir = -1, lightColor = -1,
           time = -1;
+    GLint fogParams = -1, fogColor = -1, worldToShadow = -1, shadowParams = -1, shadowFade = -1,
+          receiveShadows = -1;
     std::vector<PropertyUniform> properties;
 };
 
@@ -130,7 +151,16 @@ struct GraphicsDevice::Impl {
     std::unordered_map<std::string, Program> programs;
     std::set<std::string> reported;
     GLuint emptyVao = 0;
-    GLuint white = 0, black = 0, gray = 0;
+    GLuint white = 0, black = 0, gray = 0, bump = 0;
+    // The shadow map and its pass; a 1x1 map at the far plane stands in while there is none.
+    GLuint shadowFbo = 0, shadowMap = 0, noShadow = 0;
+    int shadowSize = 0;
+    GLuint shadowProgram = 0;
+    GLint shadowObjectToWorld = -1, shadowViewProjection = -1;
+    bool shadowProgramTried = false;
+    bool inShadowPass = false;
+    bool shadowMapValid = false;
+    GLuint boundFbo = 0;
     FrameUniforms frame;
     uint64_t frameStamp = 1;
     Program* current = nullptr;
@@ -234,13 +264,21 @@ struct GraphicsDevice::Impl {
         return gpu.texture;
     }
 
+    int MaxSamples() const {
+        GLint samples = 1;
+        glGetIntegerv(GL_MAX_SAMPLES, &samples);
+        return samples < 1 ? 1 : samples;
+    }
+
     GpuTarget* TargetFor(const RenderTexture& texture) {
         GpuTarget& gpu = targets[texture.Id()];
         if (gpu.fbo && gpu.version == texture.Version()) return gpu.complete ? &gpu : nullptr;
         gpu.alive = texture.LifetimeToken();
         gpu.version = texture.Version();
+        int samples = std::min(texture.AntiAliasing(), MaxSamples());
+        if (samples < 2) samples = 1;
         bool sizeChanged = gpu.width != texture.Width() || gpu.height != texture.Height();
-        if (gpu.fbo && !sizeChanged) {
+        if (gpu.fbo && !sizeChanged && samples == gpu.samples) {
             // Only sampling settings changed.
             glBindTexture(GL_TEXTURE_2D, gpu.color);
             ApplySampling(texture, false);
@@ -249,6 +287,7 @@ struct GraphicsDevice::Impl {
         Release(gpu);
         gpu.width = texture.Width();
         gpu.height = texture.Height();
+        gpu.samples = samples;
         glGenFramebuffers(1, &gpu.fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, gpu.fbo);
         glGenTextures(1, &gpu.color);
@@ -257,24 +296,108 @@ struct GraphicsDevice::Impl {
                      nullptr);
         ApplySampling(texture, false);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.color, 0);
-        if (texture.DepthBits() > 0) {
+        const bool deep = texture.DepthBits() > 16;
+        const GLenum depthFormat = deep ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT16;
+        const GLenum depthAttachment = deep ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+        if (texture.DepthBits() > 0 && samples == 1) {
             glGenRenderbuffers(1, &gpu.depth);
             glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);
-            bool deep = texture.DepthBits() > 16;
-            glRenderbufferStorage(GL_RENDERBUFFER, deep ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT16,
-                                  gpu.width, gpu.height);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER,
-                                      deep ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
-                                      GL_RENDERBUFFER, gpu.depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, gpu.width, gpu.height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, gpu.depth);
         }
         GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        if (status == GL_FRAMEBUFFER_COMPLETE && samples > 1) {
+            glGenFramebuffers(1, &gpu.msFbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, gpu.msFbo);
+            glGenRenderbuffers(1, &gpu.msColor);
+            glBindRenderbuffer(GL_RENDERBUFFER, gpu.msColor);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, gpu.width, gpu.height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, gpu.msColor);
+            if (texture.DepthBits() > 0) {
+                glGenRenderbuffers(1, &gpu.msDepth);
+                glBindRenderbuffer(GL_RENDERBUFFER, gpu.msDepth);
+                glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, depthFormat, gpu.width, gpu.height);
+                glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, gpu.msDepth);
+            }
+            status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        }
         gpu.complete = status == GL_FRAMEBUFFER_COMPLETE;
         if (!gpu.complete)
             log.Error("Render texture " + std::to_string(gpu.width) + "x" + std::to_string(gpu.height) +
-                      " is not usable (framebuffer status " + std::to_string(status) + ")");
+                      " (" + std::to_string(samples) + " samples) is not usable (framebuffer status " +
+                      std::to_string(status) + ")");
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         boundTarget = 0;
+        boundFbo = 0;
         return gpu.complete ? &gpu : nullptr;
+    }
+
+    // Copies the multisampled buffer into the sampled texture once after drawing.
+    void ResolveTarget(GpuTarget& gpu) {
+        if (gpu.samples < 2 || !gpu.needsResolve) return;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.msFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.fbo);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, gpu.width, gpu.height, 0, 0, gpu.width, gpu.height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, boundFbo);
+        gpu.needsResolve = false;
+    }
+
+    bool EnsureShadowMap(int size) {
+        if (shadowFbo && shadowSize == size) return true;
+        if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
+        if (shadowMap) glDeleteTextures(1, &shadowMap);
+        shadowFbo = shadowMap = 0;
+        shadowSize = 0;
+        glGenTextures(1, &shadowMap);
+        glBindTexture(GL_TEXTURE_2D, shadowMap);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                     nullptr);
+        SetShadowSampling();
+        glGenFramebuffers(1, &shadowFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        glBindFramebuffer(GL_FRAMEBUFFER, boundFbo);
+        if (status != GL_FRAMEBUFFER_COMPLETE) {
+            ReportOnce("shadowmap", "The shadow map (" + std::to_string(size) +
+                                        " texels a side) cannot be made; shadows are off (framebuffer status " +
+                                        std::to_string(status) + ")");
+            glDeleteFramebuffers(1, &shadowFbo);
+            glDeleteTextures(1, &shadowMap);
+            shadowFbo = shadowMap = 0;
+            return false;
+        }
+        shadowSize = size;
+        return true;
+    }
+
+    static void SetShadowSampling() {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    }
+
+    bool EnsureShadowProgram(GraphicsApi api) {
+        if (shadowProgramTried) return shadowProgram != 0;
+        shadowProgramTried = true;
+        Shader caster("Hidden/ShadowCaster", kShadowCasterVertex, kShadowCasterFragment);
+        std::string error;
+        shadowProgram = LinkProgram(api, caster, error);
+        if (!shadowProgram) {
+            log.Error("The shadow caster shader does not compile; shadows are off. " + error);
+            return false;
+        }
+        shadowObjectToWorld = glGetUniformLocation(shadowProgram, "dd_ObjectToWorld");
+        shadowViewProjection = glGetUniformLocation(shadowProgram, "dd_MatrixVP");
+        return true;
     }
 
     static void Release(GpuMesh& m) {
@@ -291,8 +414,12 @@ struct GraphicsDevice::Impl {
         if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
         if (t.color) glDeleteTextures(1, &t.color);
         if (t.depth) glDeleteRenderbuffers(1, &t.depth);
-        t.fbo = t.color = t.depth = 0;
+        if (t.msFbo) glDeleteFramebuffers(1, &t.msFbo);
+        if (t.msColor) glDeleteRenderbuffers(1, &t.msColor);
+        if (t.msDepth) glDeleteRenderbuffers(1, &t.msDepth);
+        t.fbo = t.color = t.depth = t.msFbo = t.msColor = t.msDepth = 0;
         t.complete = false;
+        t.needsResolve = false;
     }
 
     template <class Map>
@@ -340,10 +467,17 @@ struct GraphicsDevice::Impl {
         p.lightColor = loc("dd_LightColor");
         if (p.lightColor < 0) p.lightColor = loc("dd_LightColor[0]");
         p.time = loc("dd_Time");
+        p.fogParams = loc("dd_FogParams");
+        p.fogColor = loc("dd_FogColor");
+        p.worldToShadow = loc("dd_WorldToShadow");
+        p.shadowParams = loc("dd_ShadowParams");
+        p.shadowFade = loc("dd_ShadowFade");
+        p.receiveShadows = loc("dd_ReceiveShadows");
 
         GLint count = 0;
         glGetProgramiv(p.id, GL_ACTIVE_UNIFORMS, &count);
         glUseProgram(p.id);
+        if (GLint shadowMap = loc("dd_ShadowMap"); shadowMap >= 0) glUniform1i(shadowMap, kShadowUnit);
         int unit = 0;
         for (GLint i = 0; i < count; ++i) {
             char name[256];
@@ -369,6 +503,7 @@ struct GraphicsDevice::Impl {
     GLuint DefaultTexture(const ShaderProperty* property) {
         if (property && property->defaultTexture == "black") return black;
         if (property && property->defaultTexture == "gray") return gray;
+        if (property && property->defaultTexture == "bump") return bump;
         return white;
     }
 
@@ -379,6 +514,7 @@ struct GraphicsDevice::Impl {
             // Sampling the texture being drawn into is undefined in GL; it reads as black instead.
             if (target->Id() == boundTarget) return black;
             GpuTarget* gpu = TargetFor(*target);
+            if (gpu) ResolveTarget(*gpu);
             return gpu ? gpu->color : 0;
         }
         return 0;
@@ -411,6 +547,16 @@ GraphicsDevice::GraphicsDevice(std::unique_ptr<Window> window, Log& log)
     impl_->white = impl_->SolidTexture(255, 255, 255, 255);
     impl_->black = impl_->SolidTexture(0, 0, 0, 255);
     impl_->gray = impl_->SolidTexture(128, 128, 128, 255);
+    impl_->bump = impl_->SolidTexture(128, 128, 255, 255);
+    // Depth 1 compares as lit everywhere.
+    glGenTextures(1, &impl_->noShadow);
+    glBindTexture(GL_TEXTURE_2D, impl_->noShadow);
+    const uint32_t far = 0xffffffffu;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 1, 1, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, &far);
+    Impl::SetShadowSampling();
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, impl_->noShadow);
+    glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 }
@@ -422,8 +568,11 @@ GraphicsDevice::~GraphicsDevice() {
     for (auto& [id, t] : impl_->targets) Impl::Release(t);
     for (auto& [name, p] : impl_->programs)
         if (p.id) glDeleteProgram(p.id);
-    GLuint solids[3] = {impl_->white, impl_->black, impl_->gray};
-    glDeleteTextures(3, solids);
+    GLuint solids[5] = {impl_->white, impl_->black, impl_->gray, impl_->bump, impl_->noShadow};
+    glDeleteTextures(5, solids);
+    if (impl_->shadowMap) glDeleteTextures(1, &impl_->shadowMap);
+    if (impl_->shadowFbo) glDeleteFramebuffers(1, &impl_->shadowFbo);
+    if (impl_->shadowProgram) glDeleteProgram(impl_->shadowProgram);
     glDeleteVertexArrays(1, &impl_->emptyVao);
 }
 
@@ -450,13 +599,60 @@ bool GraphicsDevice::BindTarget(const RenderTexture* target) {
     if (!target) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         impl_->boundTarget = 0;
+        impl_->boundFbo = 0;
         return true;
     }
     GpuTarget* gpu = impl_->TargetFor(*target);
     if (!gpu) return false;
-    glBindFramebuffer(GL_FRAMEBUFFER, gpu->fbo);
+    impl_->boundFbo = gpu->DrawFbo();
+    glBindFramebuffer(GL_FRAMEBUFFER, impl_->boundFbo);
     impl_->boundTarget = target->Id();
+    // Whatever is drawn now must reach the sampled texture before anyone reads it.
+    gpu->needsResolve = gpu->samples > 1;
     return true;
+}
+
+void GraphicsDevice::Resolve(const RenderTexture& target) {
+    if (GpuTarget* gpu = impl_->TargetFor(target)) impl_->ResolveTarget(*gpu);
+}
+
+void GraphicsDevice::Blit(const RenderTexture& source, const RenderTexture* destination) {
+    GpuTarget* from = impl_->TargetFor(source);
+    if (!from) return;
+    GLuint to = 0;
+    int width = impl_->window->DrawableWidth(), height = impl_->window->DrawableHeight();
+    if (destination) {
+        GpuTarget* gpu = impl_->TargetFor(*destination);
+        if (!gpu) return;
+        to = gpu->fbo;
+        width = gpu->width;
+        height = gpu->height;
+    }
+    // TargetFor may have rebound; the source's buffers exist now.
+    from = impl_->TargetFor(source);
+    if (!from) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from->DrawFbo());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glDisable(GL_SCISSOR_TEST);
+    // A multisampled source resolves straight into a same-sized single-sampled destination; the default
+    // framebuffer's format may differ from the source's, so that goes through the resolved texture.
+    if (from->samples > 1 && destination && from->width == width && from->height == height) {
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    } else {
+        impl_->boundFbo = to;
+        impl_->ResolveTarget(*from);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from->fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+        glBlitFramebuffer(0, 0, from->width, from->height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          from->width == width && from->height == height ? GL_NEAREST : GL_LINEAR);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
+    impl_->boundFbo = to;
+    impl_->boundTarget = destination ? destination->Id() : 0;
+}
+
+int GraphicsDevice::MaxSamples() const {
+    return impl_->MaxSamples();
 }
 
 void GraphicsDevice::SetViewport(const Rect& px) {
@@ -485,8 +681,65 @@ void GraphicsDevice::Clear(bool color, const Color& c, bool depth) {
 
 void GraphicsDevice::SetFrameUniforms(const FrameUniforms& frame) {
     impl_->frame = frame;
+    if (!impl_->shadowMapValid) impl_->frame.shadowParams.x = 0.0f;
     ++impl_->frameStamp;
     impl_->lastMaterial = nullptr;
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, impl_->frame.shadowParams.x > 0.0f ? impl_->shadowMap : impl_->noShadow);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+bool GraphicsDevice::BeginShadowPass(int size, const Matrix4x4& lightViewProjection) {
+    impl_->shadowMapValid = false;
+    if (size < 1 || !impl_->EnsureShadowProgram(Api()) || !impl_->EnsureShadowMap(size)) return false;
+    // The map is about to be drawn into; it must not sit on a unit a draw could sample meanwhile.
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, impl_->noShadow);
+    glActiveTexture(GL_TEXTURE0);
+    glBindFramebuffer(GL_FRAMEBUFFER, impl_->shadowFbo);
+    impl_->boundFbo = impl_->shadowFbo;
+    impl_->boundTarget = 0;
+    glViewport(0, 0, size, size);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glUseProgram(impl_->shadowProgram);
+    impl_->current = nullptr;
+    impl_->lastMaterial = nullptr;
+    glUniformMatrix4fv(impl_->shadowViewProjection, 1, GL_FALSE, lightViewProjection.data());
+    DrawState state;
+    state.cull = CullMode::Off;
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    // Slope-scaled offset keeps lit faces from shadowing themselves.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    impl_->inShadowPass = true;
+    return true;
+}
+
+void GraphicsDevice::DrawShadowCaster(const Mesh& mesh, int submesh, const Matrix4x4& objectToWorld) {
+    if (!impl_->inShadowPass || submesh < 0 || submesh >= mesh.SubMeshCount() || mesh.Vertices().empty())
+        return;
+    GpuMesh* gpu = impl_->MeshFor(mesh);
+    const auto& range = gpu->ranges[submesh];
+    if (range.second == 0) return;
+    glUniformMatrix4fv(impl_->shadowObjectToWorld, 1, GL_FALSE, objectToWorld.data());
+    glBindVertexArray(gpu->vao);
+    glDrawElements(GL_TRIANGLES, range.second, GL_UNSIGNED_INT, reinterpret_cast<void*>(range.first));
+    glBindVertexArray(0);
+    ++shadowDrawCalls_;
+}
+
+void GraphicsDevice::EndShadowPass() {
+    if (!impl_->inShadowPass) return;
+    impl_->inShadowPass = false;
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    impl_->boundFbo = 0;
+    impl_->boundTarget = 0;
+    impl_->shadowMapValid = true;
 }
 
 bool GraphicsDevice::UseShader(const Shader& shader) {
@@ -512,6 +765,14 @@ bool GraphicsDevice::UseShader(const Shader& shader) {
         if (p->lightDir >= 0) glUniform4fv(p->lightDir, FrameUniforms::kMaxLights, &f.lightDirection[0].x);
         if (p->lightColor >= 0) glUniform4fv(p->lightColor, FrameUniforms::kMaxLights, &f.lightColor[0].x);
         if (p->time >= 0) glUniform4f(p->time, f.time / 20.0f, f.time, f.time * 2.0f, f.time * 3.0f);
+        if (p->fogParams >= 0)
+            glUniform4f(p->fogParams, f.fogParams.x, f.fogParams.y, f.fogParams.z, f.fogParams.w);
+        if (p->fogColor >= 0) glUniform4f(p->fogColor, f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fogColor.a);
+        if (p->worldToShadow >= 0) glUniformMatrix4fv(p->worldToShadow, 1, GL_FALSE, f.worldToShadow.data());
+        if (p->shadowParams >= 0)
+            glUniform4f(p->shadowParams, f.shadowParams.x, f.shadowParams.y, f.shadowParams.z, f.shadowParams.w);
+        if (p->shadowFade >= 0)
+            glUniform4f(p->shadowFade, f.shadowFade.x, f.shadowFade.y, f.shadowFade.z, f.shadowFade.w);
         p->frameStamp = impl_->frameStamp;
     }
     return true;
@@ -568,9 +829,10 @@ void GraphicsDevice::SetMaterial(const Shader& shader, const Material* material)
     glActiveTexture(GL_TEXTURE0);
 }
 
-void GraphicsDevice::SetObject(const Matrix4x4& objectToWorld) {
+void GraphicsDevice::SetObject(const Matrix4x4& objectToWorld, bool receiveShadows) {
     Program* p = impl_->current;
     if (!p) return;
+    if (p->receiveShadows >= 0) glUniform1f(p->receiveShadows, receiveShadows ? 1.0f : 0.0f);
     if (p->objectToWorld >= 0) glUniformMatrix4fv(p->objectToWorld, 1, GL_FALSE, objectToWorld.data());
     if (p->normalMatrix >= 0)
         glUniformMatrix4fv(p->normalMatrix, 1, GL_FALSE, NormalMatrix(objectToWorld).data());
@@ -609,6 +871,7 @@ void GraphicsDevice::DrawMesh(const Mesh& mesh, int submesh, const DrawState& st
     glDrawElements(GL_TRIANGLES, range.second, GL_UNSIGNED_INT, reinterpret_cast<void*>(range.first));
     glBindVertexArray(0);
     ++drawCalls_;
+    triangles_ += static_cast<uint64_t>(range.second / 3);
 }
 
 void GraphicsDevice::DrawSky() {
@@ -625,24 +888,36 @@ void GraphicsDevice::DrawSky() {
 }
 
 std::optional<Texture2D> GraphicsDevice::ReadPixels(const RenderTexture* target) {
+    int w = target ? target->Width() : impl_->window->DrawableWidth();
+    int h = target ? target->Height() : impl_->window->DrawableHeight();
+    return ReadPixels(target, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
+}
+
+std::optional<Texture2D> GraphicsDevice::ReadPixels(const RenderTexture* target, const Rect& rect) {
     int w, h;
+    GLuint fbo = 0;
     if (target) {
-        w = target->Width();
-        h = target->Height();
+        GpuTarget* gpu = impl_->TargetFor(*target);
+        if (!gpu) return std::nullopt;
+        impl_->ResolveTarget(*gpu);
+        fbo = gpu->fbo;
+        w = gpu->width;
+        h = gpu->height;
     } else {
         w = impl_->window->DrawableWidth();
         h = impl_->window->DrawableHeight();
     }
-    uint64_t previous = impl_->boundTarget;
-    if (!BindTarget(target)) return std::nullopt;
-    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    if (previous != impl_->boundTarget) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        impl_->boundTarget = 0;
+    int x0 = std::max(0, static_cast<int>(rect.x)), y0 = std::max(0, static_cast<int>(rect.y));
+    int x1 = std::min(w, static_cast<int>(rect.x + rect.width)), y1 = std::min(h, static_cast<int>(rect.y + rect.height));
+    int rw = std::max(0, x1 - x0), rh = std::max(0, y1 - y0);
+    std::vector<uint8_t> pixels(static_cast<size_t>(rw) * rh * 4);
+    if (rw > 0 && rh > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(x0, y0, rw, rh, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->boundFbo);
     }
-    return Texture2D(target ? "RenderTexture" : "Screen", w, h, std::move(pixels));
+    return Texture2D(target ? "RenderTexture" : "Screen", rw, rh, std::move(pixels));
 }
 
 void GraphicsDevice::Present() {

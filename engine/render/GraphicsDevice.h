@@ -32,6 +32,14 @@ struct FrameUniforms {
     Vector4 lightDirection[kMaxLights];  // toward the light
     Vector4 lightColor[kMaxLights];
     float time = 0.0f;
+    // Colours above are linear (decoded from how they were authored). Fog: mode (0 none, 1 linear,
+    // 2 exponential, 3 exponential squared; negative: per vertex), start, end, density.
+    Vector4 fogParams;
+    Color fogColor;
+    // The first light's shadow, when shadowParams.x (its strength) is above 0; see BeginShadowPass.
+    Matrix4x4 worldToShadow;
+    Vector4 shadowParams;  // strength, one texel of the map, normal offset, taps a side
+    Vector4 shadowFade;    // distances from the camera over which shadows fade out
 };
 
 struct DrawState {
@@ -74,21 +82,43 @@ class GraphicsDevice {
     bool UseShader(const Shader& shader);
     // Material values for the selected shader's properties, the shader's defaults for the rest.
     void SetMaterial(const Shader& shader, const Material* material);
-    void SetObject(const Matrix4x4& objectToWorld);
+    void SetObject(const Matrix4x4& objectToWorld, bool receiveShadows = true);
     void DrawMesh(const Mesh& mesh, int submesh, const DrawState& state);
     // A full-screen triangle for the selected skybox shader.
     void DrawSky();
 
+    // The shadow map: depth seen from the light through `lightViewProjection`, `size` texels a side.
+    // Between Begin and End only DrawShadowCaster draws; the map is what later frames' shadowParams refer
+    // to. False when the map cannot be made (then draw without shadows).
+    bool BeginShadowPass(int size, const Matrix4x4& lightViewProjection);
+    void DrawShadowCaster(const Mesh& mesh, int submesh, const Matrix4x4& objectToWorld);
+    void EndShadowPass();
+
+    // Multisampled render textures are drawn into a separate buffer; this copies it into the texture
+    // that materials sample and ReadPixels reads. Nothing for single-sampled ones.
+    void Resolve(const RenderTexture& target);
+    // Copies `source`'s colour (resolving it first) onto `destination` (nullptr: the screen), same size.
+    void Blit(const RenderTexture& source, const RenderTexture* destination);
+    // Most samples a multisampled buffer may have here (1: none).
+    int MaxSamples() const;
+
     // The whole target (bottom row first, as Texture2D keeps it); nullopt when the target cannot be bound.
     // The screen (nullptr) reads the frame being drawn: only meaningful between drawing and Present().
+    // Multisampled targets are resolved first.
     std::optional<Texture2D> ReadPixels(const RenderTexture* target);
+    // Only the pixels of `pixels` (in target pixels, from the bottom left), clipped to the target.
+    std::optional<Texture2D> ReadPixels(const RenderTexture* target, const Rect& pixels);
     void Present();
     // Waits until the GPU has done everything sent so far; for measuring, never in a frame.
     void Finish();
 
     // Compiles and links the shader for this context without using it; the driver's message on failure.
     bool Compiles(const Shader& shader, std::string* error);
+    // Running totals since the device was made: draw calls and triangles of camera passes, and draw calls
+    // of shadow passes (counted apart).
     uint64_t DrawCalls() const { return drawCalls_; }
+    uint64_t TrianglesDrawn() const { return triangles_; }
+    uint64_t ShadowDrawCalls() const { return shadowDrawCalls_; }
 
   private:
     struct Impl;
@@ -96,6 +126,8 @@ class GraphicsDevice {
 
     std::unique_ptr<Impl> impl_;
     uint64_t drawCalls_ = 0;
+    uint64_t triangles_ = 0;
+    uint64_t shadowDrawCalls_ = 0;
 };
 
 }  // namespace engine

@@ -22,6 +22,13 @@ class MeshRenderer : public Behaviour {
     std::shared_ptr<Material> SharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }
     void SetSharedMaterial(std::shared_ptr<Material> material) { materials_ = {std::move(material)}; }
 
+    // Whether the mesh darkens what lies behind it from the main light (transparent materials never do),
+    // and whether shadows fall on it.
+    bool CastShadows() const { return castShadows_; }
+    void SetCastShadows(bool cast) { castShadows_ = cast; }
+    bool ReceiveShadows() const { return receiveShadows_; }
+    void SetReceiveShadows(bool receive) { receiveShadows_ = receive; }
+
     // The mesh's bounds in world space; empty at the object's position without a mesh.
     Bounds WorldBounds() const;
 
@@ -30,6 +37,8 @@ class MeshRenderer : public Behaviour {
 
   private:
     std::vector<std::shared_ptr<Material>> materials_;
+    bool castShadows_ = true;
+    bool receiveShadows_ = true;
 };
 
 }  // namespace engine

@@ -28,6 +28,13 @@ void RenderTexture::SetSize(int width, int height) {
     MarkChanged();
 }
 
+void RenderTexture::SetAntiAliasing(int samples) {
+    samples = samples < 1 ? 1 : (samples > 16 ? 16 : samples);
+    if (samples == antiAliasing_) return;
+    antiAliasing_ = samples;
+    MarkChanged();
+}
+
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(Runtime& runtime, int width, int height,
                                                            int depthBits) {
     return Renderer::Of(runtime).GetTemporary(width, height, NormalDepth(depthBits));

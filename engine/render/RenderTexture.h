@@ -25,6 +25,10 @@ class RenderTexture : public Texture {
     RenderTextureFormat Format() const { return format_; }
     // Sizes below 1 become 1.
     void SetSize(int width, int height);
+    // Samples per pixel (1: no multisampling; rounded down to what the device allows). A multisampled
+    // texture is resolved when it is sampled or read, and by the renderer after each camera draws it.
+    int AntiAliasing() const { return antiAliasing_; }
+    void SetAntiAliasing(int samples);
 
     // A pooled texture of this size and depth, handed out to one user until released; unused ones are
     // freed after a few frames. Hold the pointer only until ReleaseTemporary.
@@ -37,6 +41,7 @@ class RenderTexture : public Texture {
     int height_;
     int depthBits_;
     RenderTextureFormat format_;
+    int antiAliasing_ = 1;
 };
 
 }  // namespace engine

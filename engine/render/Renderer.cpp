@@ -6,6 +6,7 @@
 
 #include "engine/codec/ImageCodec.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
@@ -70,6 +71,7 @@ struct DrawItem {
     int submesh;
     int queue;
     float distance;
+    bool receiveShadows;
 };
 
 template <class T>
@@ -137,14 +139,37 @@ void Renderer::EndFrame(Runtime&) {
     FreeIdleTemporaries();
 }
 
+int Renderer::ScreenSamples() const {
+    if (!device_) return 1;
+    int samples = std::min(quality_.antiAliasing, device_->MaxSamples());
+    return samples < 2 ? 1 : samples;
+}
+
+const RenderTexture* Renderer::ScreenTarget() const {
+    return drawingToScreenBuffer_ ? screenBuffer_.get() : screenOverride_.get();
+}
+
 void Renderer::RenderFrame() {
     if (!device_) return;
     device_->BeginFrame();
+    quality_ = RenderQuality::ForLevel(runtime_.Platform().QualityLevel());
+    const int samples = ScreenSamples();
+    if (samples > 1) {
+        if (!screenBuffer_) screenBuffer_ = std::make_shared<RenderTexture>(ScreenWidth(), ScreenHeight(), 24);
+        if (screenBuffer_->Width() != ScreenWidth() || screenBuffer_->Height() != ScreenHeight())
+            screenBuffer_->SetSize(ScreenWidth(), ScreenHeight());
+        screenBuffer_->SetAntiAliasing(samples);
+        drawingToScreenBuffer_ = true;
+    } else {
+        screenBuffer_.reset();
+    }
     // Whatever no camera covers shows black, not last frame's picture.
-    if (device_->BindTarget(screenOverride_.get())) {
+    if (device_->BindTarget(ScreenTarget())) {
         device_->SetViewport(
             Rect(0, 0, static_cast<float>(ScreenWidth()), static_cast<float>(ScreenHeight())));
         device_->Clear(true, Color::Black(), true);
+    } else {
+        drawingToScreenBuffer_ = false;
     }
     std::vector<Camera*> cameras = Cameras();
     std::stable_sort(cameras.begin(), cameras.end(),
@@ -156,6 +181,10 @@ void Renderer::RenderFrame() {
         // While an enlarged screenshot renders, only the cameras drawing to the screen take part.
         if (screenOverride_ && camera->TargetTexture()) continue;
         RenderCamera(*camera);
+    }
+    if (drawingToScreenBuffer_) {
+        drawingToScreenBuffer_ = false;
+        device_->Blit(*screenBuffer_, screenOverride_.get());
     }
     std::erase_if(overlays_, [](const Overlay& o) { return o.owner.expired(); });
     for (const Overlay& overlay : std::vector<Overlay>(overlays_)) {
@@ -180,10 +209,128 @@ void Renderer::RenderCamera(Camera& camera) {
     --nesting_;
 }
 
+struct Renderer::ShadowSetup {
+    Matrix4x4 worldToShadow;
+    int mapSize = 0;
+    float texelWorld = 0.0f;
+    float distance = 0.0f;
+    bool soft = false;
+};
+
+// One map fitted around the slice of the camera's view up to the shadow distance: a sphere around the
+// slice's corners (its size does not change as the camera turns) seen from the light, its centre moved
+// in whole texels so shadow edges stay put while the camera moves.
+bool Renderer::DrawShadowMap(Camera& camera, const Light& light, int mask, ShadowSetup& out) {
+    if (light.Shadows() == LightShadows::None || quality_.shadows == 0 || light.ShadowStrength() <= 0.0f)
+        return false;
+    const float nearPlane = camera.NearClipPlane(), farPlane = camera.FarClipPlane();
+    const float distance = std::min(quality_.shadowDistance, farPlane);
+    if (distance <= nearPlane || farPlane <= nearPlane) return false;
+    Matrix4x4 inverseViewProjection;
+    if (!(camera.NonObliqueProjectionMatrix() * camera.WorldToCameraMatrix()).TryInverse(inverseViewProjection))
+        return false;
+    const float t = (distance - nearPlane) / (farPlane - nearPlane);
+    Vector3 corners[8];
+    Vector3 centre = Vector3::Zero();
+    for (int i = 0; i < 4; ++i) {
+        Vector3 ndc((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, -1.0f);
+        Vector3 nearCorner = inverseViewProjection.MultiplyPoint(ndc);
+        Vector3 farCorner = inverseViewProjection.MultiplyPoint(Vector3(ndc.x, ndc.y, 1.0f));
+        corners[i] = nearCorner;
+        corners[i + 4] = nearCorner + (farCorner - nearCorner) * t;
+    }
+    for (const Vector3& c : corners) centre += c * 0.125f;
+    float radius = 0.0f;
+    for (const Vector3& c : corners) radius = std::max(radius, (c - centre).Magnitude());
+    radius = std::ceil(radius * 4.0f) / 4.0f;
+
+    const int size = quality_.shadowMapSize;
+    const Vector3 forward = light.Direction().Normalized();
+    const Vector3 up = std::fabs(forward.y) < 0.99f ? Vector3(0, 1, 0) : Vector3(0, 0, 1);
+    const Vector3 right = Vector3::Cross(up, forward).Normalized();
+    const Vector3 lightUp = Vector3::Cross(forward, right);
+    const float texel = 2.0f * radius / static_cast<float>(size);
+    float cx = std::floor(Vector3::Dot(centre, right) / texel) * texel;
+    float cy = std::floor(Vector3::Dot(centre, lightUp) / texel) * texel;
+    const float cz = Vector3::Dot(centre, forward);
+
+    // Casters in the light's column over the sphere; those nearer the light than the sphere stretch the
+    // depth range toward it.
+    struct Caster {
+        MeshRenderer* renderer;
+        std::shared_ptr<Mesh> mesh;
+    };
+    std::vector<Caster> casters;
+    float zMin = -radius;
+    ShaderLibrary& library = ShaderLibrary::Of(runtime_);
+    for (const Ref<MeshRenderer>& ref : renderers_) {
+        MeshRenderer* r = ref.Get();
+        if (!r || !r->CastShadows() || !r->IsActiveAndEnabled() || r->IsDestroyed()) continue;
+        int layer = r->GetObject().Layer();
+        if (layer < 0 || layer > 31 || ((static_cast<uint32_t>(mask) >> layer) & 1u) == 0) continue;
+        auto* filter = r->GetComponent<MeshFilter>();
+        if (!filter || !filter->SharedMesh()) continue;
+        Bounds b = filter->SharedMesh()->GetBounds().Transformed(r->GetTransform().LocalToWorldMatrix());
+        float reach = b.extents.Magnitude();
+        float x = Vector3::Dot(b.center, right) - cx, y = Vector3::Dot(b.center, lightUp) - cy;
+        float z = Vector3::Dot(b.center, forward) - cz;
+        if (std::fabs(x) > radius + reach || std::fabs(y) > radius + reach || z - reach > radius) continue;
+        casters.push_back({r, filter->SharedMesh()});
+        zMin = std::min(zMin, z - reach);
+    }
+    if (casters.empty()) return false;
+    // Depth precision: a caster very far up the light's path is clipped rather than spreading the range.
+    zMin = std::max(zMin, -radius - 500.0f);
+    const float zMax = radius;
+
+    Matrix4x4 lightViewProjection = Matrix4x4::Zero();
+    const float depthScale = 2.0f / (zMax - zMin);
+    for (int col = 0; col < 3; ++col) {
+        lightViewProjection(0, col) = right[col] / radius;
+        lightViewProjection(1, col) = lightUp[col] / radius;
+        lightViewProjection(2, col) = forward[col] * depthScale;
+    }
+    lightViewProjection(0, 3) = -cx / radius;
+    lightViewProjection(1, 3) = -cy / radius;
+    lightViewProjection(2, 3) = -(cz + zMin) * depthScale - 1.0f;
+    lightViewProjection(3, 3) = 1.0f;
+
+    if (!device_->BeginShadowPass(size, lightViewProjection)) return false;
+    for (const Caster& c : casters) {
+        const Matrix4x4 objectToWorld = c.renderer->GetTransform().LocalToWorldMatrix();
+        const auto& materials = c.renderer->SharedMaterials();
+        const int submeshes = c.mesh->SubMeshCount();
+        std::vector<bool> drawn(static_cast<size_t>(std::max(submeshes, 0)), false);
+        for (size_t i = 0; i < materials.size() && submeshes > 0; ++i) {
+            if (!materials[i]) continue;
+            const Shader* shader = library.Resolve(materials[i]->ShaderName());
+            if (!shader || shader->IsSkybox()) continue;
+            int queue = materials[i]->RenderQueue() >= 0 ? materials[i]->RenderQueue() : shader->RenderQueue();
+            if (queue >= kTransparentQueue || shader->Blend() != BlendMode::Opaque) continue;
+            int submesh = std::min(static_cast<int>(i), submeshes - 1);
+            if (drawn[submesh]) continue;
+            drawn[submesh] = true;
+            device_->DrawShadowCaster(*c.mesh, submesh, objectToWorld);
+        }
+    }
+    device_->EndShadowPass();
+
+    Matrix4x4 toTexture = Matrix4x4::Identity();
+    for (int i = 0; i < 3; ++i) {
+        toTexture(i, i) = 0.5f;
+        toTexture(i, 3) = 0.5f;
+    }
+    out.worldToShadow = toTexture * lightViewProjection;
+    out.mapSize = size;
+    out.texelWorld = texel;
+    out.distance = distance;
+    out.soft = light.Shadows() == LightShadows::Soft && quality_.shadows >= 2;
+    return true;
+}
+
 void Renderer::DrawCamera(Camera& camera) {
     ShaderLibrary& library = ShaderLibrary::Of(runtime_);
-    const RenderTexture* target =
-        camera.TargetTexture() ? camera.TargetTexture().get() : screenOverride_.get();
+    const RenderTexture* target = camera.TargetTexture() ? camera.TargetTexture().get() : ScreenTarget();
     Rect pixels = camera.PixelRect();
     if (pixels.width < 1.0f || pixels.height < 1.0f) return;
 
@@ -221,6 +368,16 @@ void Renderer::DrawCamera(Camera& camera) {
     }
     if (!self) return;
 
+    const RenderSettings* settings = RenderSettings::Find(runtime_.ActiveScene());
+    std::vector<Light*> lights;
+    for (const Ref<Light>& ref : lights_)
+        if (Light* l = ref.Get(); l && l->IsActiveAndEnabled() && l->Intensity() > 0.0f) lights.push_back(l);
+    std::stable_sort(lights.begin(), lights.end(), [](Light* a, Light* b) {
+        return a->Intensity() * a->GetColor().Grayscale() > b->Intensity() * b->GetColor().Grayscale();
+    });
+    ShadowSetup shadow;
+    const bool shadowed = !lights.empty() && DrawShadowMap(camera, *lights[0], mask, shadow);
+
     if (!device_->BindTarget(target)) return;
     device_->SetViewport(pixels);
 
@@ -231,21 +388,29 @@ void Renderer::DrawCamera(Camera& camera) {
     frame.viewToWorldDir(0, 3) = frame.viewToWorldDir(1, 3) = frame.viewToWorldDir(2, 3) = 0.0f;
     frame.cameraPosition = eye;
     frame.time = runtime_.Clock().Time();
-    const RenderSettings* settings = RenderSettings::Find(runtime_.ActiveScene());
-    frame.ambient =
-        settings ? settings->AmbientLight() * settings->AmbientIntensity() : RenderSettings::kDefaultAmbient;
-    std::vector<Light*> lights;
-    for (const Ref<Light>& ref : lights_)
-        if (Light* l = ref.Get(); l && l->IsActiveAndEnabled() && l->Intensity() > 0.0f) lights.push_back(l);
-    std::stable_sort(lights.begin(), lights.end(), [](Light* a, Light* b) {
-        return a->Intensity() * a->GetColor().Grayscale() > b->Intensity() * b->GetColor().Grayscale();
-    });
+    // Authored colours are as seen on screen; the shaders add light up in linear terms.
+    frame.ambient = (settings ? settings->AmbientLight() : RenderSettings::kDefaultAmbient).Linear() *
+                    (settings ? settings->AmbientIntensity() : 1.0f);
     frame.lightCount = static_cast<int>(std::min<size_t>(lights.size(), FrameUniforms::kMaxLights));
     for (int i = 0; i < frame.lightCount; ++i) {
         Vector3 toLight = -lights[i]->Direction().Normalized();
-        Color c = lights[i]->GetColor() * lights[i]->Intensity();
+        Color c = lights[i]->GetColor().Linear() * lights[i]->Intensity();
         frame.lightDirection[i] = Vector4(toLight, 0.0f);
         frame.lightColor[i] = Vector4(c.r, c.g, c.b, 1.0f);
+    }
+    if (settings && settings->Fog()) {
+        float mode = settings->GetFogMode() == FogMode::Linear        ? 1.0f
+                     : settings->GetFogMode() == FogMode::Exponential ? 2.0f
+                                                                      : 3.0f;
+        frame.fogParams = Vector4(quality_.perPixelFog ? mode : -mode, settings->FogStartDistance(),
+                                  settings->FogEndDistance(), settings->FogDensity());
+        frame.fogColor = settings->FogColor().Linear();
+    }
+    if (shadowed) {
+        frame.worldToShadow = shadow.worldToShadow;
+        frame.shadowParams = Vector4(lights[0]->ShadowStrength(), 1.0f / static_cast<float>(shadow.mapSize),
+                                     shadow.texelWorld * 1.2f, shadow.soft ? 3.0f : 1.0f);
+        frame.shadowFade = Vector4(shadow.distance * 0.8f, shadow.distance, 0.0f, 0.0f);
     }
     device_->SetFrameUniforms(frame);
 
@@ -292,7 +457,7 @@ void Renderer::DrawCamera(Camera& camera) {
             int submesh = std::min(static_cast<int>(i), v.mesh->SubMeshCount() - 1);
             int queue = material->RenderQueue() >= 0 ? material->RenderQueue() : shader->RenderQueue();
             float distance = (v.bounds.center - eye).SqrMagnitude();
-            items.push_back({shader, material, v.mesh, objectToWorld, submesh, queue, distance});
+            items.push_back({shader, material, v.mesh, objectToWorld, submesh, queue, distance, r->ReceiveShadows()});
         }
     }
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -306,7 +471,7 @@ void Renderer::DrawCamera(Camera& camera) {
     for (const DrawItem& item : items) {
         if (!device_->UseShader(*item.shader)) continue;
         device_->SetMaterial(*item.shader, item.material.get());
-        device_->SetObject(item.objectToWorld);
+        device_->SetObject(item.objectToWorld, item.receiveShadows);
         DrawState state;
         state.blend = item.shader->Blend();
         state.cull = item.shader->Cull();

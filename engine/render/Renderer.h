@@ -12,6 +12,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RuntimeAttachment.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -85,6 +86,11 @@ class Renderer : public RuntimeAttachment, public std::enable_shared_from_this<R
 
     uint64_t FramesRendered() const { return framesRendered_; }
 
+    // What the frames drawn now spend: the platform's quality level, read at the start of each frame.
+    const RenderQuality& Quality() const { return quality_; }
+    // Samples per pixel the screen is drawn with now (the quality's, within what the device allows).
+    int ScreenSamples() const;
+
   private:
     struct Temporary {
         std::shared_ptr<RenderTexture> texture;
@@ -100,7 +106,12 @@ class Renderer : public RuntimeAttachment, public std::enable_shared_from_this<R
         int superSize = 1;
     };
 
+    struct ShadowSetup;
     void DrawCamera(Camera& camera);
+    // Draws the main light's shadow map for this camera's view; false when nothing casts or shadows are off.
+    bool DrawShadowMap(Camera& camera, const Light& light, int mask, ShadowSetup& out);
+    // Where cameras drawing to "the screen" draw now.
+    const RenderTexture* ScreenTarget() const;
     void WriteScreenshots();
     void FreeIdleTemporaries();
 
@@ -112,6 +123,11 @@ class Renderer : public RuntimeAttachment, public std::enable_shared_from_this<R
     int headlessHeight_ = 720;
     // While set, cameras drawing to the screen draw here instead (enlarged screenshots).
     std::shared_ptr<RenderTexture> screenOverride_;
+    // The multisampled buffer screen cameras draw into during RenderFrame, resolved onto the screen (or
+    // the enlarged target) before the overlays.
+    std::shared_ptr<RenderTexture> screenBuffer_;
+    bool drawingToScreenBuffer_ = false;
+    RenderQuality quality_ = RenderQuality::ForLevel(3);
     bool invertCulling_ = false;
     int nesting_ = 0;
     uint64_t framesRendered_ = 0;

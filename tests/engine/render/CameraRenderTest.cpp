@@ -25,10 +25,11 @@ TEST_F(CameraRenderTest, LitRedCubeShowsRedAtTheCentreAndTheClearColourAtTheCorn
     Texture2D image = ScreenPixels();
     ASSERT_EQ(image.Width(), kWidth);
     ASSERT_EQ(image.Height(), kHeight);
+    // Head-on, the highlight adds a little white to the red.
     Color32 centre = At(image, 0.5f, 0.5f);
     EXPECT_GT(centre.r, 200) << Describe(centre);
-    EXPECT_LT(centre.g, 80) << Describe(centre);
-    EXPECT_LT(centre.b, 80) << Describe(centre);
+    EXPECT_LT(centre.g, 110) << Describe(centre);
+    EXPECT_LT(centre.b, 110) << Describe(centre);
     const Color32 clear(51, 102, 153, 255);
     for (auto [fx, fy] : {std::pair{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}})
         EXPECT_TRUE(Near(At(image, fx, fy), clear)) << fx << "," << fy << " " << Describe(At(image, fx, fy));

@@ -60,7 +60,7 @@ TEST(BuiltinShadersTest, EveryBuiltinCompilesForDesktopGlAndGles3) {
     if (!render_test::GlAvailable()) GTEST_SKIP() << "no GL context can be made here";
     const char* names[] = {
         "Standard",      "Diffuse",           "Legacy Shaders/Diffuse", "Unlit/Color",
-        "Unlit/Texture", "Unlit/Transparent", "FX/MirrorReflection",    "Skybox/Procedural",
+        "Unlit/Texture", "Unlit/Transparent", "FX/MirrorReflection",    "Skybox/Procedural", "Transparent/Glass",
         "Skybox/6 Sided"};
     Runtime runtime(testing_support::TestRuntimeOptions());
     ShaderLibrary& library = ShaderLibrary::Of(runtime);
