@@ -29,6 +29,10 @@ class MeshRenderer : public Behaviour {
     bool ReceiveShadows() const { return receiveShadows_; }
     void SetReceiveShadows(bool receive) { receiveShadows_ = receive; }
 
+    // Set on the renderers StaticBatching makes, so a later Combine leaves them be.
+    bool IsCombined() const { return combined_; }
+    void SetCombined(bool combined) { combined_ = combined; }
+
     // The mesh's bounds in world space; empty at the object's position without a mesh.
     Bounds WorldBounds() const;
 
@@ -39,6 +43,7 @@ class MeshRenderer : public Behaviour {
     std::vector<std::shared_ptr<Material>> materials_;
     bool castShadows_ = true;
     bool receiveShadows_ = true;
+    bool combined_ = false;
 };
 
 }  // namespace engine
