@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -42,9 +43,9 @@ struct ScreenSize {
     const char* name;
     int width, height;
 };
-// A desktop window, and a phone held both ways (2340 x 1080 at half size: the layout depends only on
-// the shape).
-const ScreenSize kSizes[] = {{"1280x720", 1280, 720}, {"1170x540", 1170, 540}, {"540x1170", 540, 1170}};
+// A desktop window, and a phone held both ways, each at half size or less: the layout depends only on
+// the shape (1280 x 720 at half size, 2340 x 1080 at a third).
+const ScreenSize kSizes[] = {{"640x360", 640, 360}, {"780x360", 780, 360}, {"360x780", 360, 780}};
 
 void PrintTo(const ScreenSize& size, std::ostream* out) {
     *out << size.name;
@@ -64,6 +65,8 @@ class SceneOnScreen {
         options.height = size.height;
         options.hidden = true;
         options.vSyncCount = 0;
+        // What is checked here is the interface; the world behind it draws at the cheapest quality.
+        runtime_->Platform().SetQualityLevel(0);
         opened_ = Renderer::Of(*runtime_).AttachWindow(options);
         if (!opened_) return;
         UiRenderer::Of(*runtime_);
@@ -133,11 +136,14 @@ class SceneOnScreen {
                 device.SetViewport(Rect(0, 0, screen.x, screen.y));
                 device.Clear(true, Color(0, 0, 0, 0), true);
                 UiRenderer::Of(*runtime_).DrawOverlay(&target, g);
-                auto pixels = device.ReadPixels(&target);
+                // Only the graphic's own rectangle comes back.
+                auto pixels = device.ReadPixels(
+                    &target, Rect(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                                  static_cast<float>(y1 - y0)));
                 int covered = 0;
                 if (pixels)
-                    for (int y = y0; y < y1 && !covered; ++y)
-                        for (int x = x0; x < x1 && !covered; ++x)
+                    for (int y = 0; y < pixels->Height() && !covered; ++y)
+                        for (int x = 0; x < pixels->Width() && !covered; ++x)
                             if (pixels->GetPixel(x, y).a > 0) ++covered;
                 if (!covered) out.push_back(who + " covers no pixel of its rectangle");
                 // Words cut off at the screen's edge read as a fault on a phone.
@@ -266,7 +272,7 @@ TEST_P(SceneRenderAtSizeTest, EveryActiveGraphicOfEverySceneIsDrawnAndEveryContr
 
 INSTANTIATE_TEST_SUITE_P(Screens, SceneRenderAtSizeTest, testing::ValuesIn(kSizes),
                          [](const testing::TestParamInfo<ScreenSize>& info) {
-                             return std::string(info.param.name == std::string("1280x720")   ? "Desktop"
+                             return std::string(info.param.name == std::string("640x360")   ? "Desktop"
                                                 : info.param.width > info.param.height ? "PhoneLandscape"
                                                                                         : "PhonePortrait");
                          });
