@@ -374,6 +374,10 @@ void BuildYard(engine::Scene& scene) {
     sun->GetTransform().SetEulerAngles({48.0f, -35.0f, 0.0f});
     auto* light = sun->AddComponent<engine::Light>();
     light->SetColor(Color(1.0f, 0.96f, 0.88f));
+    light->SetShadows(engine::LightShadows::Soft);
+    settings.SetFog(true);
+    settings.SetFogColor(Color(0.80f, 0.85f, 0.92f));
+    settings.SetFogDensity(0.005f);
 
     SceneObject* yard = scene.CreateObject("Yard");
     // Asphalt in 60 m tiles (wheel rays lose precision far from the middle of one huge box).

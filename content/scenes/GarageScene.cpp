@@ -65,7 +65,9 @@ void Showroom(engine::Scene& scene) {
     settings.SetAmbientLight(Color(0.50f, 0.52f, 0.58f));
     SceneObject* sun = scene.CreateObject("Directional Light");
     sun->GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
-    sun->AddComponent<engine::Light>()->SetColor(Color(1.0f, 0.97f, 0.92f));
+    auto* light = sun->AddComponent<engine::Light>();
+    light->SetColor(Color(1.0f, 0.97f, 0.92f));
+    light->SetShadows(engine::LightShadows::Soft);
 
     SceneObject* hall = scene.CreateObject("Showroom");
     auto floor = Paint(scene, {0.30f, 0.32f, 0.36f, 1.0f}, 0.5f);

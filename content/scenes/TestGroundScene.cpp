@@ -275,7 +275,11 @@ void BuildTestGroundWithVehicles(engine::Scene& scene, int packageVehicles) {
 
     engine::SceneObject* sun = scene.CreateObject("Directional Light");
     sun->GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
-    sun->AddComponent<engine::Light>();
+    sun->AddComponent<engine::Light>()->SetShadows(engine::LightShadows::Soft);
+    // Haze toward the sky's horizon colour, so the far edge of the ground meets the sky.
+    settings.SetFog(true);
+    settings.SetFogColor(engine::Color(0.80f, 0.84f, 0.90f, 1.0f));
+    settings.SetFogDensity(0.006f);
     engine::SceneObject* camera = scene.CreateObject("Main Camera");
     camera->SetTag(engine::Camera::kMainCameraTag);
     camera->AddComponent<engine::Camera>();
