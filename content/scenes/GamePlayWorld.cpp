@@ -377,7 +377,7 @@ void BuildYard(engine::Scene& scene) {
     light->SetShadows(engine::LightShadows::Soft);
     settings.SetFog(true);
     settings.SetFogColor(Color(0.80f, 0.85f, 0.92f));
-    settings.SetFogDensity(0.005f);
+    settings.SetFogDensity(0.0035f);
 
     SceneObject* yard = scene.CreateObject("Yard");
     // Asphalt in 60 m tiles (wheel rays lose precision far from the middle of one huge box).
