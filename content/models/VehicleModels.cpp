@@ -231,7 +231,10 @@ void BuildCabin(ModelBuilder& m, const Kit& k, const Cabin& c) {
             Block(m, k.chrome, head + Vector3(s * 0.04f, 0.04f, -0.082f), {0.06f, 0.17f, 0.01f});
         }
     }
-    // Dashboard under the windscreen, and a driver on the left with a mate's seat beside.
+    // The cab's floor, the dashboard under the windscreen, and a driver on the left with a mate's
+    // seat beside.
+    Side(m, k.interior, {{c.rear + 0.06f, c.belt}, {c.rear + 0.06f, c.belt + 0.02f}, {c.base - 0.08f, c.belt + 0.02f}, {c.base - 0.08f, c.belt}},
+         glassHalf - 0.02f);
     Block(m, k.interior, {0.0f, c.belt - 0.02f, c.base - 0.22f}, {c.half * 2.0f - 0.14f, 0.24f, 0.34f}, 0.04f);
     const float hip = c.belt - 0.3f;
     Driver(m, k, -c.half * 0.45f, hip, c.seatZ, true);
@@ -347,7 +350,8 @@ void BoxTruck(ModelBuilder& m, const Kit& k, const Frame& f) {
     // Chassis rails under the box, mud flaps, the cargo box with the company stripe and a roller door.
     for (float s : {-1.0f, 1.0f}) {
         Block(m, k.trim, {s * 0.45f, f.sill + 0.2f, (f.back + cabRear) * 0.5f}, {0.16f, 0.26f, cabRear - f.back});
-        Block(m, k.trim, {s * (f.hw - 0.15f), f.sill - 0.05f, f.rearAxle - f.radius - 0.18f}, {0.3f, 0.45f, 0.03f});
+        Block(m, k.trim, {s * (f.hw - 0.15f), (f.ground + 0.18f + f.archTop) * 0.5f, f.rearAxle - f.radius - 0.18f},
+              {0.3f, f.archTop - f.ground - 0.18f, 0.03f});
         Block(m, k.trim, {s * (f.hw - 0.1f), boxBottom - 0.04f, (f.back + boxFront) * 0.5f}, {0.2f, 0.1f, boxFront - f.back});
     }
     Block(m, k.white, {0.0f, (boxTop + boxBottom) * 0.5f, (f.back + boxFront) * 0.5f},
@@ -479,23 +483,24 @@ std::shared_ptr<engine::Mesh> WheelMesh(float radius, float width, ModelBuilder&
                                         const MaterialPtr& rubber, const MaterialPtr& metal, const MaterialPtr& dark) {
     const float hw = width * 0.5f, rim = radius * 0.64f;
     MeshBuilder& t = m.With(rubber);
-    const float g = 0.014f, d = 0.018f;
+    // The tread blocks stand proud of the carcass by `lug` and reach the wheel's radius.
+    const float g = 0.014f, d = 0.018f, lug = 0.01f, outer = radius - lug;
     const Vector2 tyre[] = {
         {-hw, rim},
-        {-hw, radius * 0.86f},
-        {-hw + 0.025f, radius * 0.96f},
-        {-hw + 0.06f, radius},
-        {-hw * 0.33f - g, radius},
-        {-hw * 0.33f - g, radius - d},
-        {-hw * 0.33f + g, radius - d},
-        {-hw * 0.33f + g, radius},
-        {hw * 0.33f - g, radius},
-        {hw * 0.33f - g, radius - d},
-        {hw * 0.33f + g, radius - d},
-        {hw * 0.33f + g, radius},
-        {hw - 0.06f, radius},
-        {hw - 0.025f, radius * 0.96f},
-        {hw, radius * 0.86f},
+        {-hw, outer * 0.86f},
+        {-hw + 0.025f, outer * 0.96f},
+        {-hw + 0.06f, outer},
+        {-hw * 0.33f - g, outer},
+        {-hw * 0.33f - g, outer - d},
+        {-hw * 0.33f + g, outer - d},
+        {-hw * 0.33f + g, outer},
+        {hw * 0.33f - g, outer},
+        {hw * 0.33f - g, outer - d},
+        {hw * 0.33f + g, outer - d},
+        {hw * 0.33f + g, outer},
+        {hw - 0.06f, outer},
+        {hw - 0.025f, outer * 0.96f},
+        {hw, outer * 0.86f},
         {hw, rim},
     };
     t.Lathe(tyre, 28, true, 35.0f);
@@ -504,7 +509,7 @@ std::shared_ptr<engine::Mesh> WheelMesh(float radius, float width, ModelBuilder&
     for (int i = 0; i < blocks; ++i) {
         const float a = 360.0f * static_cast<float>(i) / blocks;
         t.SetPose(Vector3::Zero(), Quaternion::AngleAxis(a, Vector3::Right()));
-        for (float s : {-1.0f, 1.0f}) t.Box({s * (hw - 0.07f), radius + 0.004f, 0.0f}, {0.07f, 0.014f, radius * 0.12f});
+        for (float s : {-1.0f, 1.0f}) t.Box({s * (hw * 0.62f), radius - lug, 0.0f}, {hw * 0.6f, lug * 2.0f, radius * 0.12f});
     }
     t.ResetPose();
     // Dark well behind the spokes.

@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include "content/models/Palette.h"
+#include "content/models/YardPieces.h"
 #include "content/scenes/GamePlayParts.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Runtime.h"
@@ -35,11 +37,6 @@ using engine::PrimitiveType;
 using engine::Quaternion;
 using engine::SceneObject;
 using engine::Vector3;
-
-// Materials of one scene build, by colour, so a yard of cones shares one.
-struct PaintBox {
-    std::map<std::tuple<float, float, float, float, float>, std::shared_ptr<engine::Material>> byColour;
-};
 
 uint32_t Hash(uint32_t x) {
     x ^= x >> 16;
@@ -336,15 +333,7 @@ void Bay(SceneObject& root, const LevelRecord& level) {
 }  // namespace
 
 std::shared_ptr<engine::Material> Paint(engine::Scene& scene, const Color& color, float gloss) {
-    PaintBox& box = scene.GetRuntime().Process<PaintBox>();
-    auto key = std::make_tuple(color.r, color.g, color.b, color.a, gloss);
-    auto it = box.byColour.find(key);
-    if (it != box.byColour.end()) return it->second;
-    auto m = std::make_shared<engine::Material>("Standard");
-    m->SetColor(color);
-    m->SetFloat("_Glossiness", gloss);
-    box.byColour.emplace(key, m);
-    return m;
+    return models::Lit(scene.GetRuntime(), color, gloss);
 }
 
 Quaternion Heading(float degrees) {
@@ -362,18 +351,8 @@ SceneObject* Piece(SceneObject& parent, PrimitiveType type, const std::string& n
 }
 
 void BuildYard(engine::Scene& scene) {
-    engine::RenderSettings& settings = engine::RenderSettings::Of(scene);
-    auto sky = std::make_shared<engine::Material>("Skybox/Procedural");
-    sky->SetColor("_SkyTint", Color(0.42f, 0.58f, 0.85f));
-    sky->SetFloat("_Exposure", 1.25f);
-    sky->SetColor("_GroundColor", Color(0.40f, 0.46f, 0.34f));
-    settings.SetSkybox(sky);
-    settings.SetAmbientLight(Color(0.42f, 0.45f, 0.52f));
-
-    SceneObject* sun = scene.CreateObject("Directional Light");
-    sun->GetTransform().SetEulerAngles({48.0f, -35.0f, 0.0f});
-    auto* light = sun->AddComponent<engine::Light>();
-    light->SetColor(Color(1.0f, 0.96f, 0.88f));
+    const models::YardLook& look = models::LookOf(models::Outdoor::Depot);
+    models::ApplySky(scene, look);
 
     SceneObject* yard = scene.CreateObject("Yard");
     // Asphalt in 60 m tiles (wheel rays lose precision far from the middle of one huge box).
@@ -384,46 +363,79 @@ void BuildYard(engine::Scene& scene) {
                                       {60.0f, 1.0f, 60.0f}, asphalt);
             tile->SetTag("Ground");
         }
-    // Grass all round, past the fence.
-    auto grass = Textured(Speckle("Grass", {0.30f, 0.52f, 0.24f, 1.0f}, 0.35f, 0.25f, 29), 40.0f);
-    Piece(*yard, PrimitiveType::Plane, "Grass", {0.0f, -0.05f, 70.0f}, {60.0f, 1.0f, 60.0f}, grass);
+    // The land all round, past the fence.
+    auto land = Textured(Speckle("Land", look.land, 0.35f, 0.25f, 29), 40.0f);
+    Piece(*yard, PrimitiveType::Plane, "Grass", {0.0f, -0.05f, 70.0f}, {60.0f, 1.0f, 60.0f}, land);
 
-    // The fence: low concrete walls round the asphalt, free to touch.
-    auto concrete = Paint(scene, {0.66f, 0.64f, 0.6f, 1.0f});
+    models::Scenery scenery(scene.GetRuntime(), look);
+    // The fence: a concrete plinth under chain-link round the asphalt. The plinth stops vehicles.
     for (auto [name, position, size] : {
              std::tuple{"FenceBack", Vector3(0.0f, 0.6f, -20.5f), Vector3(181.0f, 1.2f, 1.0f)},
              std::tuple{"FenceFront", Vector3(0.0f, 0.6f, 160.5f), Vector3(181.0f, 1.2f, 1.0f)},
              std::tuple{"FenceLeft", Vector3(-90.5f, 0.6f, 70.0f), Vector3(1.0f, 1.2f, 181.0f)},
              std::tuple{"FenceRight", Vector3(90.5f, 0.6f, 70.0f), Vector3(1.0f, 1.2f, 181.0f)},
-         })
-        Solid(*yard, name, position, size, concrete)->SetTag("Wall");
-
-    // The depot: sheds and stacked containers beyond the fence, so every level has a skyline.
-    auto roof = Paint(scene, {0.28f, 0.3f, 0.34f, 1.0f});
-    auto shed = Paint(scene, {0.82f, 0.5f, 0.2f, 1.0f});
-    auto door = Paint(scene, {0.55f, 0.57f, 0.6f, 1.0f});
-    for (int i = 0; i < 3; ++i) {
-        float x = -50.0f + 50.0f * static_cast<float>(i);
-        Piece(*yard, PrimitiveType::Cube, "Shed", {x, 5.0f, 180.0f}, {36.0f, 10.0f, 24.0f}, shed);
-        Piece(*yard, PrimitiveType::Cube, "ShedRoof", {x, 10.4f, 180.0f}, {37.0f, 0.8f, 25.0f}, roof);
-        for (int d = -1; d <= 1; ++d)
-            Piece(*yard, PrimitiveType::Cube, "ShedDoor", {x + 10.0f * static_cast<float>(d), 3.0f, 167.9f}, {7.0f, 6.0f, 0.2f}, door);
+         }) {
+        SceneObject* wall = scene.CreateObject(name, &yard->GetTransform());
+        wall->SetTag("Wall");
+        wall->GetTransform().SetPosition(position);
+        wall->AddComponent<engine::BoxCollider>()->SetSize(size);
+        const Vector3 half = size * 0.5f;
+        if (size.x > size.z)
+            scenery.Fence({position.x - half.x, 0.0f, position.z}, {position.x + half.x, 0.0f, position.z});
+        else
+            scenery.Fence({position.x, 0.0f, position.z - half.z}, {position.x, 0.0f, position.z + half.z});
     }
+
+    // Along the far end, inside the fence: three warehouses with their doors toward the yard,
+    // keep-clear hatching before each door and the service road in front.
+    for (int i = 0; i < 3; ++i) {
+        const float x = -56.0f + 56.0f * static_cast<float>(i);
+        scenery.Warehouse({x, 0.0f, 141.0f}, 180.0f, {44.0f, 10.0f, 22.0f}, 4);
+        for (int d = 0; d < 4; ++d)
+            scenery.Hatching({x - 22.0f + 11.0f * (static_cast<float>(d) + 0.5f), 0.0f, 126.0f}, 0.0f, 6.0f, 4.0f);
+    }
+    scenery.Line({-86.0f, 0.0f, 118.0f}, {86.0f, 0.0f, 118.0f}, 0.15f, false, true);
+    scenery.Line({-86.0f, 0.0f, 112.0f}, {86.0f, 0.0f, 112.0f}, 0.15f, true);
+    // The office on the left, a walkway with a zebra crossing before it.
+    scenery.Office({-78.0f, 0.0f, 20.0f}, 90.0f, {18.0f, 7.0f, 11.0f});
+    scenery.Kerb({-71.0f, 0.0f, 8.0f}, {-71.0f, 0.0f, 32.0f});
+    for (int k = 0; k < 6; ++k)
+        scenery.Line({-70.5f, 0.0f, 18.0f + 0.9f * static_cast<float>(k)}, {-64.5f, 0.0f, 18.0f + 0.9f * static_cast<float>(k)}, 0.45f, false);
+    // Trailers parked in painted bays on the right.
+    for (int k = 0; k < 4; ++k) {
+        const float z = 20.0f + 5.0f * static_cast<float>(k);
+        scenery.Trailer({78.0f, 0.0f, z}, 90.0f);
+        scenery.Line({70.0f, 0.0f, z - 2.5f}, {88.0f, 0.0f, z - 2.5f}, 0.15f, false);
+    }
+    scenery.Line({70.0f, 0.0f, 37.5f}, {88.0f, 0.0f, 37.5f}, 0.15f, false);
+    // The lanes' edges, and lamp posts on kerbed islands beyond them.
+    scenery.Line({-48.0f, 0.0f, -16.0f}, {-48.0f, 0.0f, 108.0f}, 0.15f, true);
+    scenery.Line({56.0f, 0.0f, -16.0f}, {56.0f, 0.0f, 108.0f}, 0.15f, true);
+    for (int k = 0; k < 5; ++k) {
+        const float z = -5.0f + 26.0f * static_cast<float>(k);
+        for (auto [x, heading] : {std::pair{-52.0f, 90.0f}, std::pair{60.0f, -90.0f}}) {
+            scenery.LampPost({x, 0.14f, z}, heading);
+            scenery.Kerb({x, 0.0f, z - 1.2f}, {x, 0.0f, z + 1.2f}, 1.2f);
+        }
+    }
+    // Outside: hedges and trees behind the back fence and beyond the front one, lamps along the
+    // back road, and stacked containers on both sides.
+    scenery.Hedge({-88.0f, 0.0f, -23.0f}, {88.0f, 0.0f, -23.0f});
+    scenery.Hedge({-88.0f, 0.0f, 163.5f}, {88.0f, 0.0f, 163.5f});
+    for (int k = 0; k < 15; ++k) {
+        const float x = -84.0f + 12.0f * static_cast<float>(k);
+        scenery.Tree({x + 3.0f, 0.0f, -30.0f - 3.0f * static_cast<float>(k % 2)}, 7.0f + 1.5f * static_cast<float>(k % 3));
+        scenery.Tree({x, 0.0f, 170.0f + 3.0f * static_cast<float>(k % 2)}, 8.0f + 1.5f * static_cast<float>((k + 1) % 3));
+    }
+    for (int k = 0; k < 8; ++k) scenery.LampPost({-77.0f + 22.0f * static_cast<float>(k), 0.0f, -25.5f}, 0.0f);
     static const Color kBoxes[] = {{0.15f, 0.35f, 0.65f, 1.0f}, {0.7f, 0.15f, 0.12f, 1.0f},
                                    {0.2f, 0.55f, 0.3f, 1.0f},   {0.9f, 0.7f, 0.15f, 1.0f}};
     int k = 0;
     for (float side : {-1.0f, 1.0f})
         for (int row = 0; row < 6; ++row)
-            for (int level = 0; level < 2; ++level, ++k) {
-                Vector3 at(side * 100.0f, 1.3f + 2.6f * static_cast<float>(level), -5.0f + 28.0f * static_cast<float>(row));
-                Piece(*yard, PrimitiveType::Cube, "Container", at, {2.5f, 2.6f, 12.0f}, Paint(scene, kBoxes[(k * 7) % 4]));
-            }
-    for (int i = 0; i < 8; ++i) {
-        float x = -80.0f + 22.0f * static_cast<float>(i);
-        Piece(*yard, PrimitiveType::Cylinder, "LampPost", {x, 3.0f, -24.0f}, {0.2f, 3.0f, 0.2f}, roof);
-        Piece(*yard, PrimitiveType::Sphere, "Tree", {x + 8.0f, 3.5f, -30.0f}, {5.0f, 5.0f, 5.0f},
-              Paint(scene, {0.2f, 0.45f, 0.2f, 1.0f}));
-    }
+            for (int level = 0; level < 2 - (row % 3 == 1 ? 1 : 0); ++level, ++k)
+                scenery.Container({side * 100.0f, 0.0f, -5.0f + 28.0f * static_cast<float>(row)}, 0.0f, kBoxes[(k * 7) % 4], level);
+    scenery.Emit(*yard);
 }
 
 engine::SceneObject* BuildLevel(engine::Scene& scene, const LevelRecord& level, int index, SceneObject*& start,
