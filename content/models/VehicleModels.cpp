@@ -33,7 +33,7 @@ using MaterialPtr = std::shared_ptr<engine::Material>;
 const Color kOrange{1.0f, 0.55f, 0.05f, 1.0f};
 
 struct Kit {
-    MaterialPtr paint, trim, glass, chrome, lamp, tail, amber, interior, skin, shirt, cap, plate, white, accent;
+    MaterialPtr paint, trim, glass, window, chrome, lamp, tail, amber, interior, skin, shirt, cap, plate, white, accent;
 };
 
 Kit MakeKit(engine::Runtime& rt, const Color& paint, const Color& trim) {
@@ -41,6 +41,7 @@ Kit MakeKit(engine::Runtime& rt, const Color& paint, const Color& trim) {
     k.paint = Lit(rt, paint, 0.65f);
     k.trim = Lit(rt, trim, 0.25f);
     k.glass = Glass(rt, {0.32f, 0.45f, 0.55f, 0.45f});
+    k.window = Lit(rt, {0.1f, 0.13f, 0.17f, 1.0f}, 0.95f);
     k.chrome = Lit(rt, {0.78f, 0.79f, 0.82f, 1.0f}, 0.85f);
     k.lamp = Glow(rt, {1.0f, 0.97f, 0.85f, 1.0f}, 0.7f);
     k.tail = Glow(rt, {0.9f, 0.06f, 0.05f, 1.0f}, 0.6f);
@@ -272,9 +273,14 @@ void Van(ModelBuilder& m, const Kit& k, const Frame& f) {
     }
     // Rear doors: split line and two small windows.
     Block(m, k.trim, {0.0f, (f.sill + roof) * 0.5f + 0.15f, f.back - 0.005f}, {0.03f, roof - f.sill - 0.35f, 0.02f});
-    for (float s : {-1.0f, 1.0f})
-        Block(m, k.glass, {s * 0.42f, roof - 0.42f, f.back - 0.01f}, {0.62f, 0.42f, 0.02f});
-    Block(m, k.amber, {0.0f, roof + 0.07f, f.back + 0.3f}, {0.3f, 0.05f, 0.08f});  // third brake light
+    for (float s : {-1.0f, 1.0f}) {
+        // Windows in the load doors, dark: the load space behind them is closed.
+        Block(m, k.window, {s * 0.42f, roof - 0.42f, f.back - 0.01f}, {0.62f, 0.42f, 0.02f}, 0.01f);
+        Block(m, k.chrome, {s * 0.12f, belt - 0.05f, f.back - 0.02f}, {0.05f, 0.18f, 0.03f});
+        for (float y : {belt - 0.45f, roof - 0.35f}) Block(m, k.trim, {s * (f.hw - 0.06f), y, f.back - 0.015f}, {0.08f, 0.12f, 0.03f});
+    }
+    Block(m, k.trim, {0.0f, f.sill + 0.3f, f.back - 0.2f}, {0.9f, 0.05f, 0.3f});  // rear step
+    Block(m, k.tail, {0.0f, roof + 0.07f, f.back + 0.3f}, {0.3f, 0.05f, 0.08f});  // third brake light
     Lamps l;
     l.y = belt - 0.5f;
     l.frontZ = f.front;
@@ -539,6 +545,10 @@ struct WheelCache {
 };
 
 }  // namespace
+
+float RideHeight(const vehicle::ChassisSpec& chassis) {
+    return -MakeFrame(chassis).ground;
+}
 
 VehicleModel BuildVehicleModel(engine::SceneObject& parent, VehicleBody body, const vehicle::ChassisSpec& chassis,
                                const Color& paint, const Color& trim, bool wheels) {

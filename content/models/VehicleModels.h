@@ -21,6 +21,10 @@ struct VehicleModel {
     std::array<engine::SceneObject*, 4> wheels{};
 };
 
+// How high the chassis centre (the model's origin) stands over flat ground with the vehicle at rest
+// on its springs: set a model's parent this far above a floor and its tyres touch it.
+float RideHeight(const vehicle::ChassisSpec& chassis);
+
 // The look of a vehicle of the table, built from meshes of its own: the garage, the level's driven
 // vehicle and its parked vans all come from here. `parent`'s origin is the chassis centre; the body's
 // size, track, wheel base and wheel radius are the chassis's, so the model stands on its wheels

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/models/Palette.h"
+#include "content/models/VehicleModels.h"
 #include "content/models/YardPieces.h"
 #include "content/scenes/GamePlayParts.h"
 #include "engine/assets/Texture2D.h"
@@ -36,6 +37,7 @@ using engine::Color;
 using engine::PrimitiveType;
 using engine::Quaternion;
 using engine::SceneObject;
+using engine::Vector2;
 using engine::Vector3;
 
 uint32_t Hash(uint32_t x) {
@@ -84,40 +86,14 @@ SceneObject* Solid(SceneObject& parent, const std::string& name, const Vector3& 
     return o;
 }
 
-// A tapered round shape along Y from radius r0 at y0 to r1 at y1, open at both ends.
-std::shared_ptr<engine::Mesh> Frustum(float r0, float r1, float y0, float y1, int segments = 16) {
-    auto mesh = std::make_shared<engine::Mesh>("Frustum");
-    std::vector<Vector3> v;
-    std::vector<Vector3> n;
-    std::vector<uint32_t> t;
-    float slope = (r0 - r1) / (y1 - y0);
-    for (int i = 0; i <= segments; ++i) {
-        float a = 2.0f * engine::Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
-        float c = std::cos(a), s = std::sin(a);
-        v.push_back({r0 * c, y0, r0 * s});
-        v.push_back({r1 * c, y1, r1 * s});
-        Vector3 normal = Vector3(c, slope, s).Normalized();
-        n.push_back(normal);
-        n.push_back(normal);
-    }
-    for (int i = 0; i < segments; ++i) {
-        uint32_t b0 = static_cast<uint32_t>(2 * i), t0 = b0 + 1, b1 = b0 + 2, t1 = b0 + 3;
-        t.insert(t.end(), {b0, t0, t1, b0, t1, b1});
-    }
-    mesh->SetVertices(std::move(v));
-    mesh->SetNormals(std::move(n));
-    mesh->SetTriangles(std::move(t));
-    mesh->RecalculateBounds();
-    return mesh;
-}
+// A prop's look, from its pieces merged into one model (one draw per material).
+using Look = models::ModelBuilder;
 
-SceneObject* MeshPiece(SceneObject& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
-                       const std::shared_ptr<engine::Material>& material, const Vector3& position) {
-    SceneObject* o = parent.GetScene().CreateObject(name, &parent.GetTransform());
-    o->GetTransform().SetLocalPosition(position);
-    o->AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
-    o->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
-    return o;
+// Round pieces stand up: the lathe turns about X, a cone or post is wanted along Y.
+engine::MeshBuilder& Upright(Look& look, const std::shared_ptr<engine::Material>& m) {
+    engine::MeshBuilder& b = look.With(m);
+    b.SetPose(Vector3::Zero(), Quaternion::FromToRotation(Vector3::Right(), Vector3::Up()));
+    return b;
 }
 
 // ---- Props, one function per kind --------------------------------------------------------------
@@ -141,10 +117,24 @@ void Wall(SceneObject& root, const LevelProp& prop, const std::string& name, con
     Vector3 size = prop.Size;
     o->AddComponent<engine::BoxCollider>()->SetSize(size);
     o->GetComponent<engine::BoxCollider>()->SetCenter({0.0f, size.y * 0.5f, 0.0f});
-    Piece(*o, PrimitiveType::Cube, "Body", {0.0f, size.y * 0.5f, 0.0f}, size, Paint(scene, {0.72f, 0.70f, 0.66f, 1.0f}));
-    // A yellow-and-black kerb band along the foot reads as a depot wall from the driver's seat.
-    Piece(*o, PrimitiveType::Cube, "Band", {0.0f, 0.15f, 0.0f}, {size.x + 0.02f, 0.3f, size.z + 0.02f},
-          Paint(scene, {0.95f, 0.78f, 0.1f, 1.0f}));
+    // Cast concrete with a cap and a yellow-and-black band along the foot, so it reads as a depot wall
+    // from the driver's seat.
+    Look look;
+    const float bevel = std::min(0.06f, std::min(size.x, size.z) * 0.2f);
+    look.With(Paint(scene, {0.72f, 0.70f, 0.66f, 1.0f})).Box({0.0f, size.y * 0.5f, 0.0f}, size, bevel);
+    look.With(Paint(scene, {0.6f, 0.59f, 0.56f, 1.0f})).Box({0.0f, size.y - 0.05f, 0.0f}, {size.x + 0.08f, 0.12f, size.z + 0.08f}, 0.03f);
+    const bool alongX = size.x >= size.z;
+    const float length = alongX ? size.x : size.z;
+    const int blocks = std::max(2, static_cast<int>(length / 0.8f));
+    const auto yellow = Paint(scene, {0.95f, 0.78f, 0.1f, 1.0f}), black = Paint(scene, {0.1f, 0.1f, 0.11f, 1.0f});
+    for (int i = 0; i < blocks; ++i) {
+        const float t = -length * 0.5f + length * (static_cast<float>(i) + 0.5f) / static_cast<float>(blocks);
+        const float piece = length / static_cast<float>(blocks);
+        const Vector3 centre = alongX ? Vector3(t, 0.15f, 0.0f) : Vector3(0.0f, 0.15f, t);
+        const Vector3 band = alongX ? Vector3(piece, 0.3f, size.z + 0.02f) : Vector3(size.x + 0.02f, 0.3f, piece);
+        look.With(i % 2 ? black : yellow).Box(centre, band);
+    }
+    look.Emit(*o, "Body");
     Chargeable(*o);
 }
 
@@ -157,17 +147,20 @@ void Barrier(SceneObject& root, const LevelProp& prop, const std::string& name, 
     box->SetSize({length, 1.0f, 0.4f});
     box->SetCenter({0.0f, 0.5f, 0.0f});
     auto red = Paint(scene, {0.85f, 0.12f, 0.1f, 1.0f}), white = Paint(scene, {0.95f, 0.95f, 0.95f, 1.0f});
-    // Striped board on two feet.
+    // A striped board on two feet, with a lamp on top at each end.
+    Look look;
     int stripes = std::max(2, static_cast<int>(length / 0.5f));
     float w = length / static_cast<float>(stripes);
     for (int i = 0; i < stripes; ++i)
-        Piece(*o, PrimitiveType::Cube, "Stripe", {-length * 0.5f + w * (static_cast<float>(i) + 0.5f), 0.75f, 0.0f},
-              {w, 0.35f, 0.12f}, i % 2 ? white : red);
+        look.With(i % 2 ? white : red).Box({-length * 0.5f + w * (static_cast<float>(i) + 0.5f), 0.75f, 0.0f}, {w, 0.35f, 0.12f},
+                                           i == 0 || i == stripes - 1 ? 0.03f : 0.0f);
     auto grey = Paint(scene, {0.3f, 0.3f, 0.32f, 1.0f});
     for (float side : {-0.4f, 0.4f}) {
-        Piece(*o, PrimitiveType::Cube, "Leg", {side * length, 0.3f, 0.0f}, {0.08f, 0.6f, 0.08f}, grey);
-        Piece(*o, PrimitiveType::Cube, "Foot", {side * length, 0.05f, 0.0f}, {0.15f, 0.1f, 0.6f}, grey);
+        look.With(grey).Box({side * length, 0.3f, 0.0f}, {0.08f, 0.6f, 0.08f});
+        look.With(grey).Box({side * length, 0.05f, 0.0f}, {0.15f, 0.1f, 0.6f}, 0.02f);
+        look.With(models::Glow(scene.GetRuntime(), {1.0f, 0.6f, 0.08f, 1.0f})).Box({side * length, 1.0f, 0.0f}, {0.12f, 0.12f, 0.12f}, 0.03f);
     }
+    look.Emit(*o, "Body");
     Chargeable(*o);
 }
 
@@ -180,10 +173,17 @@ void Cone(SceneObject& root, const LevelProp& prop, const std::string& name, con
     box->SetCenter({0.0f, 0.375f, 0.0f});
     auto orange = Paint(scene, {1.0f, 0.42f, 0.05f, 1.0f}, 0.5f);
     auto white = Paint(scene, {0.97f, 0.97f, 0.97f, 1.0f}, 0.6f);
-    Piece(*o, PrimitiveType::Cube, "Base", {0.0f, 0.025f, 0.0f}, {0.5f, 0.05f, 0.5f}, Paint(scene, {0.12f, 0.12f, 0.12f, 1.0f}));
-    MeshPiece(*o, "Lower", Frustum(0.22f, 0.16f, 0.05f, 0.32f), orange, Vector3::Zero());
-    MeshPiece(*o, "Stripe", Frustum(0.16f, 0.12f, 0.32f, 0.48f), white, Vector3::Zero());
-    MeshPiece(*o, "Upper", Frustum(0.12f, 0.03f, 0.48f, 0.75f), orange, Vector3::Zero());
+    Look look;
+    look.With(Paint(scene, {0.12f, 0.12f, 0.12f, 1.0f})).Box({0.0f, 0.025f, 0.0f}, {0.5f, 0.05f, 0.5f}, 0.02f);
+    // Orange, a white reflective band and orange again to a rounded tip.
+    const Vector2 lower[] = {{0.05f, 0.22f}, {0.32f, 0.16f}};
+    const Vector2 band[] = {{0.32f, 0.163f}, {0.48f, 0.124f}};
+    const Vector2 upper[] = {{0.48f, 0.12f}, {0.72f, 0.045f}, {0.75f, 0.02f}, {0.755f, 0.0f}};
+    Upright(look, orange).Lathe(lower, 16, false, 30.0f);
+    Upright(look, white).Lathe(band, 16, false, 30.0f);
+    Upright(look, orange).Lathe(upper, 16, false, 40.0f);
+    look.Pieces().ResetPose();
+    look.Emit(*o, "Body");
     Chargeable(*o);
 }
 
@@ -194,10 +194,9 @@ void ParkedVan(SceneObject& root, const LevelProp& prop, const std::string& name
     chassis.bodySize = {1.95f, 1.0f, 4.9f};
     chassis.track = 1.7f;
     chassis.wheelBase = 3.1f;
-    // The chassis centre stands this high over the ground, as a driven van's does.
-    const float ride = chassis.wheelDrop + chassis.wheelRadius + chassis.suspensionDistance * 0.5f;
+    // The chassis centre stands as high over the ground as a driven van's does.
     SceneObject* body = o->GetScene().CreateObject("Van", &o->GetTransform());
-    body->GetTransform().SetLocalPosition({0.0f, ride, 0.0f});
+    body->GetTransform().SetLocalPosition({0.0f, models::RideHeight(chassis), 0.0f});
     auto* box = o->AddComponent<engine::BoxCollider>();
     box->SetSize({2.0f, 2.3f, 5.0f});
     box->SetCenter({0.0f, 1.15f, 0.0f});
@@ -247,21 +246,29 @@ void Gate(SceneObject& root, const LevelProp& prop, const std::string& name, con
     const float width = prop.Size.x > 1.0f ? prop.Size.x : 6.0f;
     auto grey = Paint(scene, {0.3f, 0.3f, 0.32f, 1.0f});
     // Posts stay; the arm goes when the gate is bought.
+    Look posts;
     for (float side : {-0.5f, 0.5f}) {
-        Solid(*o, "Post", {side * (width + 0.6f), 0.7f, 0.0f}, {0.5f, 1.4f, 0.5f}, grey);
-        Piece(*o, PrimitiveType::Sphere, "Lamp", {side * (width + 0.6f), 1.55f, 0.0f}, {0.3f, 0.3f, 0.3f},
-              Paint(scene, {1.0f, 0.6f, 0.1f, 1.0f}, 0.8f));
+        const float x = side * (width + 0.6f);
+        SceneObject* post = o->GetScene().CreateObject("Post", &o->GetTransform());
+        post->GetTransform().SetLocalPosition({x, 0.7f, 0.0f});
+        post->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 1.4f, 0.5f});
+        posts.With(grey).Box({x, 0.7f, 0.0f}, {0.5f, 1.4f, 0.5f}, 0.05f);
+        posts.With(Paint(scene, {0.95f, 0.78f, 0.1f, 1.0f})).Box({x, 1.0f, 0.0f}, {0.52f, 0.2f, 0.52f});
+        posts.With(models::Glow(scene.GetRuntime(), {1.0f, 0.6f, 0.1f, 1.0f})).Ball({x, 1.55f, 0.0f}, 0.15f, 12);
     }
+    posts.Emit(*o, "Posts");
     SceneObject* arm = scene.CreateObject("GateArm", &o->GetTransform());
     auto* armBox = arm->AddComponent<engine::BoxCollider>();
     armBox->SetSize({width, 1.2f, 0.3f});
     armBox->SetCenter({0.0f, 0.6f, 0.0f});
     auto red = Paint(scene, {0.85f, 0.12f, 0.1f, 1.0f}), white = Paint(scene, {0.95f, 0.95f, 0.95f, 1.0f});
+    Look boom;
     int stripes = 8;
     for (int i = 0; i < stripes; ++i)
-        Piece(*arm, PrimitiveType::Cube, "Stripe", {-width * 0.5f + width / stripes * (static_cast<float>(i) + 0.5f), 1.0f, 0.0f},
-              {width / stripes, 0.25f, 0.15f}, i % 2 ? white : red);
-    Piece(*arm, PrimitiveType::Cube, "Skirt", {0.0f, 0.45f, 0.0f}, {width, 0.08f, 0.08f}, grey);
+        boom.With(i % 2 ? white : red)
+            .Box({-width * 0.5f + width / stripes * (static_cast<float>(i) + 0.5f), 1.0f, 0.0f}, {width / stripes, 0.25f, 0.15f});
+    boom.With(grey).Box({0.0f, 0.45f, 0.0f}, {width, 0.08f, 0.08f});
+    boom.Emit(*arm, "Boom");
 
     // The paying zone in front of the arm.
     SceneObject* zone = scene.CreateObject("GateZone", &o->GetTransform());
@@ -308,19 +315,20 @@ void Bay(SceneObject& root, const LevelRecord& level) {
     bay->SetTag("ParkingBay");
     const float w = level.BaySize.x, l = level.BaySize.y, line = 0.15f;
     auto yellow = Paint(scene, {1.0f, 0.82f, 0.1f, 1.0f}, 0.3f);
-    const float y = 0.013f;
-    Piece(*bay, PrimitiveType::Cube, "LineLeft", {-w * 0.5f, y, 0.0f}, {line, 0.01f, l}, yellow);
-    Piece(*bay, PrimitiveType::Cube, "LineRight", {w * 0.5f, y, 0.0f}, {line, 0.01f, l}, yellow);
-    Piece(*bay, PrimitiveType::Cube, "LineHead", {0.0f, y, l * 0.5f}, {w + line, 0.01f, line}, yellow);
-    Piece(*bay, PrimitiveType::Cube, "Fill", {0.0f, 0.008f, 0.0f}, {w, 0.005f, l},
-          Paint(scene, {0.25f, 0.45f, 0.75f, 1.0f}, 0.2f));
-    // A "P" at the head of the bay, drawn in blocks.
     auto white = Paint(scene, {0.97f, 0.97f, 0.97f, 1.0f}, 0.3f);
+    const float y = 0.013f;
+    Look look;
+    look.With(yellow).Box({-w * 0.5f, y, 0.0f}, {line, 0.01f, l});
+    look.With(yellow).Box({w * 0.5f, y, 0.0f}, {line, 0.01f, l});
+    look.With(yellow).Box({0.0f, y, l * 0.5f}, {w + line, 0.01f, line});
+    look.With(Paint(scene, {0.25f, 0.45f, 0.75f, 1.0f}, 0.2f)).Box({0.0f, 0.008f, 0.0f}, {w, 0.005f, l});
+    // A "P" at the head of the bay, drawn in blocks.
     const float pz = l * 0.5f - 1.0f;
-    Piece(*bay, PrimitiveType::Cube, "P1", {-0.25f, 0.016f, pz - 0.1f}, {0.14f, 0.01f, 0.9f}, white);
-    Piece(*bay, PrimitiveType::Cube, "P2", {0.0f, 0.016f, pz + 0.3f}, {0.5f, 0.01f, 0.12f}, white);
-    Piece(*bay, PrimitiveType::Cube, "P3", {0.0f, 0.016f, pz + 0.0f}, {0.5f, 0.01f, 0.12f}, white);
-    Piece(*bay, PrimitiveType::Cube, "P4", {0.25f, 0.016f, pz + 0.15f}, {0.12f, 0.01f, 0.42f}, white);
+    look.With(white).Box({-0.25f, 0.016f, pz - 0.1f}, {0.14f, 0.01f, 0.9f});
+    look.With(white).Box({0.0f, 0.016f, pz + 0.3f}, {0.5f, 0.01f, 0.12f});
+    look.With(white).Box({0.0f, 0.016f, pz + 0.0f}, {0.5f, 0.01f, 0.12f});
+    look.With(white).Box({0.25f, 0.016f, pz + 0.15f}, {0.12f, 0.01f, 0.42f});
+    look.Emit(*bay, "Markings");
 
     SceneObject* zone = scene.CreateObject("ParkingZone", &bay->GetTransform());
     zone->GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});

@@ -38,9 +38,9 @@ class VehicleModelsTest : public testing_support::RuntimeFixture {
 
 // Every vehicle of the table: a body over four named wheels at the chassis's wheel places, the tyres
 // touching the ground where the physics has it at rest, the body clear of it, a cab with glass and
-// lamps that glow, and a size of its own.
+// lamps that glow, and a shape of its own.
 TEST_F(VehicleModelsTest, EveryVehicleStandsOnItsFourWheelsWithGlassAndLamps) {
-    std::vector<Vector3> sizes;
+    std::vector<size_t> shapes;
     for (const content::VehicleRecord& record : vehicles_) {
         SCOPED_TRACE(record.Name);
         const vehicle::ChassisSpec& c = record.Chassis;
@@ -49,6 +49,7 @@ TEST_F(VehicleModelsTest, EveryVehicleStandsOnItsFourWheelsWithGlassAndLamps) {
             content::models::BuildVehicleModel(*root, record.Body, c, record.Paint, record.Trim);
         ASSERT_NE(model.body, nullptr);
         const float ground = -c.wheelDrop - c.suspensionDistance * 0.5f - c.wheelRadius;
+        EXPECT_FLOAT_EQ(content::models::RideHeight(c), -ground);
 
         const char* names[] = {"WheelModelFL", "WheelModelFR", "WheelModelRL", "WheelModelRR"};
         for (int i = 0; i < 4; ++i) {
@@ -82,8 +83,9 @@ TEST_F(VehicleModelsTest, EveryVehicleStandsOnItsFourWheelsWithGlassAndLamps) {
         EXPECT_TRUE(glow);
         const auto& mesh = model.body->GetComponent<MeshFilter>()->SharedMesh();
         for (int s = 0; s < mesh->SubMeshCount(); ++s) EXPECT_FALSE(mesh->Triangles(s).empty()) << "submesh " << s;
-        for (const Vector3& other : sizes) EXPECT_GT((other - body.Size()).Magnitude(), 0.2f);
-        sizes.push_back(body.Size());
+        // A shape of its own, not another body's scaled to this chassis.
+        for (size_t other : shapes) EXPECT_NE(other, mesh->Vertices().size());
+        shapes.push_back(mesh->Vertices().size());
     }
 }
 
