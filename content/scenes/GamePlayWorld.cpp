@@ -7,6 +7,9 @@
 #include <tuple>
 #include <vector>
 
+#include "content/models/Palette.h"
+#include "content/models/VehicleModels.h"
+#include "content/models/YardPieces.h"
 #include "content/scenes/GamePlayParts.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Runtime.h"
@@ -34,12 +37,8 @@ using engine::Color;
 using engine::PrimitiveType;
 using engine::Quaternion;
 using engine::SceneObject;
+using engine::Vector2;
 using engine::Vector3;
-
-// Materials of one scene build, by colour, so a yard of cones shares one.
-struct PaintBox {
-    std::map<std::tuple<float, float, float, float, float>, std::shared_ptr<engine::Material>> byColour;
-};
 
 uint32_t Hash(uint32_t x) {
     x ^= x >> 16;
@@ -87,40 +86,14 @@ SceneObject* Solid(SceneObject& parent, const std::string& name, const Vector3& 
     return o;
 }
 
-// A tapered round shape along Y from radius r0 at y0 to r1 at y1, open at both ends.
-std::shared_ptr<engine::Mesh> Frustum(float r0, float r1, float y0, float y1, int segments = 16) {
-    auto mesh = std::make_shared<engine::Mesh>("Frustum");
-    std::vector<Vector3> v;
-    std::vector<Vector3> n;
-    std::vector<uint32_t> t;
-    float slope = (r0 - r1) / (y1 - y0);
-    for (int i = 0; i <= segments; ++i) {
-        float a = 2.0f * engine::Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
-        float c = std::cos(a), s = std::sin(a);
-        v.push_back({r0 * c, y0, r0 * s});
-        v.push_back({r1 * c, y1, r1 * s});
-        Vector3 normal = Vector3(c, slope, s).Normalized();
-        n.push_back(normal);
-        n.push_back(normal);
-    }
-    for (int i = 0; i < segments; ++i) {
-        uint32_t b0 = static_cast<uint32_t>(2 * i), t0 = b0 + 1, b1 = b0 + 2, t1 = b0 + 3;
-        t.insert(t.end(), {b0, t0, t1, b0, t1, b1});
-    }
-    mesh->SetVertices(std::move(v));
-    mesh->SetNormals(std::move(n));
-    mesh->SetTriangles(std::move(t));
-    mesh->RecalculateBounds();
-    return mesh;
-}
+// A prop's look, from its pieces merged into one model (one draw per material).
+using Look = models::ModelBuilder;
 
-SceneObject* MeshPiece(SceneObject& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
-                       const std::shared_ptr<engine::Material>& material, const Vector3& position) {
-    SceneObject* o = parent.GetScene().CreateObject(name, &parent.GetTransform());
-    o->GetTransform().SetLocalPosition(position);
-    o->AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
-    o->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
-    return o;
+// Round pieces stand up: the lathe turns about X, a cone or post is wanted along Y.
+engine::MeshBuilder& Upright(Look& look, const std::shared_ptr<engine::Material>& m) {
+    engine::MeshBuilder& b = look.With(m);
+    b.SetPose(Vector3::Zero(), Quaternion::FromToRotation(Vector3::Right(), Vector3::Up()));
+    return b;
 }
 
 // ---- Props, one function per kind --------------------------------------------------------------
@@ -144,10 +117,24 @@ void Wall(SceneObject& root, const LevelProp& prop, const std::string& name, con
     Vector3 size = prop.Size;
     o->AddComponent<engine::BoxCollider>()->SetSize(size);
     o->GetComponent<engine::BoxCollider>()->SetCenter({0.0f, size.y * 0.5f, 0.0f});
-    Piece(*o, PrimitiveType::Cube, "Body", {0.0f, size.y * 0.5f, 0.0f}, size, Paint(scene, {0.72f, 0.70f, 0.66f, 1.0f}));
-    // A yellow-and-black kerb band along the foot reads as a depot wall from the driver's seat.
-    Piece(*o, PrimitiveType::Cube, "Band", {0.0f, 0.15f, 0.0f}, {size.x + 0.02f, 0.3f, size.z + 0.02f},
-          Paint(scene, {0.95f, 0.78f, 0.1f, 1.0f}));
+    // Cast concrete with a cap and a yellow-and-black band along the foot, so it reads as a depot wall
+    // from the driver's seat.
+    Look look;
+    const float bevel = std::min(0.06f, std::min(size.x, size.z) * 0.2f);
+    look.With(Paint(scene, {0.72f, 0.70f, 0.66f, 1.0f})).Box({0.0f, size.y * 0.5f, 0.0f}, size, bevel);
+    look.With(Paint(scene, {0.6f, 0.59f, 0.56f, 1.0f})).Box({0.0f, size.y - 0.05f, 0.0f}, {size.x + 0.08f, 0.12f, size.z + 0.08f}, 0.03f);
+    const bool alongX = size.x >= size.z;
+    const float length = alongX ? size.x : size.z;
+    const int blocks = std::max(2, static_cast<int>(length / 0.8f));
+    const auto yellow = Paint(scene, {0.95f, 0.78f, 0.1f, 1.0f}), black = Paint(scene, {0.1f, 0.1f, 0.11f, 1.0f});
+    for (int i = 0; i < blocks; ++i) {
+        const float t = -length * 0.5f + length * (static_cast<float>(i) + 0.5f) / static_cast<float>(blocks);
+        const float piece = length / static_cast<float>(blocks);
+        const Vector3 centre = alongX ? Vector3(t, 0.15f, 0.0f) : Vector3(0.0f, 0.15f, t);
+        const Vector3 band = alongX ? Vector3(piece, 0.3f, size.z + 0.02f) : Vector3(size.x + 0.02f, 0.3f, piece);
+        look.With(i % 2 ? black : yellow).Box(centre, band);
+    }
+    look.Emit(*o, "Body");
     Chargeable(*o);
 }
 
@@ -160,17 +147,20 @@ void Barrier(SceneObject& root, const LevelProp& prop, const std::string& name, 
     box->SetSize({length, 1.0f, 0.4f});
     box->SetCenter({0.0f, 0.5f, 0.0f});
     auto red = Paint(scene, {0.85f, 0.12f, 0.1f, 1.0f}), white = Paint(scene, {0.95f, 0.95f, 0.95f, 1.0f});
-    // Striped board on two feet.
+    // A striped board on two feet, with a lamp on top at each end.
+    Look look;
     int stripes = std::max(2, static_cast<int>(length / 0.5f));
     float w = length / static_cast<float>(stripes);
     for (int i = 0; i < stripes; ++i)
-        Piece(*o, PrimitiveType::Cube, "Stripe", {-length * 0.5f + w * (static_cast<float>(i) + 0.5f), 0.75f, 0.0f},
-              {w, 0.35f, 0.12f}, i % 2 ? white : red);
+        look.With(i % 2 ? white : red).Box({-length * 0.5f + w * (static_cast<float>(i) + 0.5f), 0.75f, 0.0f}, {w, 0.35f, 0.12f},
+                                           i == 0 || i == stripes - 1 ? 0.03f : 0.0f);
     auto grey = Paint(scene, {0.3f, 0.3f, 0.32f, 1.0f});
     for (float side : {-0.4f, 0.4f}) {
-        Piece(*o, PrimitiveType::Cube, "Leg", {side * length, 0.3f, 0.0f}, {0.08f, 0.6f, 0.08f}, grey);
-        Piece(*o, PrimitiveType::Cube, "Foot", {side * length, 0.05f, 0.0f}, {0.15f, 0.1f, 0.6f}, grey);
+        look.With(grey).Box({side * length, 0.3f, 0.0f}, {0.08f, 0.6f, 0.08f});
+        look.With(grey).Box({side * length, 0.05f, 0.0f}, {0.15f, 0.1f, 0.6f}, 0.02f);
+        look.With(models::Glow(scene.GetRuntime(), {1.0f, 0.6f, 0.08f, 1.0f})).Box({side * length, 1.0f, 0.0f}, {0.12f, 0.12f, 0.12f}, 0.03f);
     }
+    look.Emit(*o, "Body");
     Chargeable(*o);
 }
 
@@ -183,10 +173,17 @@ void Cone(SceneObject& root, const LevelProp& prop, const std::string& name, con
     box->SetCenter({0.0f, 0.375f, 0.0f});
     auto orange = Paint(scene, {1.0f, 0.42f, 0.05f, 1.0f}, 0.5f);
     auto white = Paint(scene, {0.97f, 0.97f, 0.97f, 1.0f}, 0.6f);
-    Piece(*o, PrimitiveType::Cube, "Base", {0.0f, 0.025f, 0.0f}, {0.5f, 0.05f, 0.5f}, Paint(scene, {0.12f, 0.12f, 0.12f, 1.0f}));
-    MeshPiece(*o, "Lower", Frustum(0.22f, 0.16f, 0.05f, 0.32f), orange, Vector3::Zero());
-    MeshPiece(*o, "Stripe", Frustum(0.16f, 0.12f, 0.32f, 0.48f), white, Vector3::Zero());
-    MeshPiece(*o, "Upper", Frustum(0.12f, 0.03f, 0.48f, 0.75f), orange, Vector3::Zero());
+    Look look;
+    look.With(Paint(scene, {0.12f, 0.12f, 0.12f, 1.0f})).Box({0.0f, 0.025f, 0.0f}, {0.5f, 0.05f, 0.5f}, 0.02f);
+    // Orange, a white reflective band and orange again to a rounded tip.
+    const Vector2 lower[] = {{0.05f, 0.22f}, {0.32f, 0.16f}};
+    const Vector2 band[] = {{0.32f, 0.163f}, {0.48f, 0.124f}};
+    const Vector2 upper[] = {{0.48f, 0.12f}, {0.72f, 0.045f}, {0.75f, 0.02f}, {0.755f, 0.0f}};
+    Upright(look, orange).Lathe(lower, 16, false, 30.0f);
+    Upright(look, white).Lathe(band, 16, false, 30.0f);
+    Upright(look, orange).Lathe(upper, 16, false, 40.0f);
+    look.Pieces().ResetPose();
+    look.Emit(*o, "Body");
     Chargeable(*o);
 }
 
@@ -197,10 +194,9 @@ void ParkedVan(SceneObject& root, const LevelProp& prop, const std::string& name
     chassis.bodySize = {1.95f, 1.0f, 4.9f};
     chassis.track = 1.7f;
     chassis.wheelBase = 3.1f;
-    // The chassis centre stands this high over the ground, as a driven van's does.
-    const float ride = chassis.wheelDrop + chassis.wheelRadius + chassis.suspensionDistance * 0.5f;
+    // The chassis centre stands as high over the ground as a driven van's does.
     SceneObject* body = o->GetScene().CreateObject("Van", &o->GetTransform());
-    body->GetTransform().SetLocalPosition({0.0f, ride, 0.0f});
+    body->GetTransform().SetLocalPosition({0.0f, models::RideHeight(chassis), 0.0f});
     auto* box = o->AddComponent<engine::BoxCollider>();
     box->SetSize({2.0f, 2.3f, 5.0f});
     box->SetCenter({0.0f, 1.15f, 0.0f});
@@ -250,21 +246,29 @@ void Gate(SceneObject& root, const LevelProp& prop, const std::string& name, con
     const float width = prop.Size.x > 1.0f ? prop.Size.x : 6.0f;
     auto grey = Paint(scene, {0.3f, 0.3f, 0.32f, 1.0f});
     // Posts stay; the arm goes when the gate is bought.
+    Look posts;
     for (float side : {-0.5f, 0.5f}) {
-        Solid(*o, "Post", {side * (width + 0.6f), 0.7f, 0.0f}, {0.5f, 1.4f, 0.5f}, grey);
-        Piece(*o, PrimitiveType::Sphere, "Lamp", {side * (width + 0.6f), 1.55f, 0.0f}, {0.3f, 0.3f, 0.3f},
-              Paint(scene, {1.0f, 0.6f, 0.1f, 1.0f}, 0.8f));
+        const float x = side * (width + 0.6f);
+        SceneObject* post = o->GetScene().CreateObject("Post", &o->GetTransform());
+        post->GetTransform().SetLocalPosition({x, 0.7f, 0.0f});
+        post->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 1.4f, 0.5f});
+        posts.With(grey).Box({x, 0.7f, 0.0f}, {0.5f, 1.4f, 0.5f}, 0.05f);
+        posts.With(Paint(scene, {0.95f, 0.78f, 0.1f, 1.0f})).Box({x, 1.0f, 0.0f}, {0.52f, 0.2f, 0.52f});
+        posts.With(models::Glow(scene.GetRuntime(), {1.0f, 0.6f, 0.1f, 1.0f})).Ball({x, 1.55f, 0.0f}, 0.15f, 12);
     }
+    posts.Emit(*o, "Posts");
     SceneObject* arm = scene.CreateObject("GateArm", &o->GetTransform());
     auto* armBox = arm->AddComponent<engine::BoxCollider>();
     armBox->SetSize({width, 1.2f, 0.3f});
     armBox->SetCenter({0.0f, 0.6f, 0.0f});
     auto red = Paint(scene, {0.85f, 0.12f, 0.1f, 1.0f}), white = Paint(scene, {0.95f, 0.95f, 0.95f, 1.0f});
+    Look boom;
     int stripes = 8;
     for (int i = 0; i < stripes; ++i)
-        Piece(*arm, PrimitiveType::Cube, "Stripe", {-width * 0.5f + width / stripes * (static_cast<float>(i) + 0.5f), 1.0f, 0.0f},
-              {width / stripes, 0.25f, 0.15f}, i % 2 ? white : red);
-    Piece(*arm, PrimitiveType::Cube, "Skirt", {0.0f, 0.45f, 0.0f}, {width, 0.08f, 0.08f}, grey);
+        boom.With(i % 2 ? white : red)
+            .Box({-width * 0.5f + width / stripes * (static_cast<float>(i) + 0.5f), 1.0f, 0.0f}, {width / stripes, 0.25f, 0.15f});
+    boom.With(grey).Box({0.0f, 0.45f, 0.0f}, {width, 0.08f, 0.08f});
+    boom.Emit(*arm, "Boom");
 
     // The paying zone in front of the arm.
     SceneObject* zone = scene.CreateObject("GateZone", &o->GetTransform());
@@ -311,19 +315,20 @@ void Bay(SceneObject& root, const LevelRecord& level) {
     bay->SetTag("ParkingBay");
     const float w = level.BaySize.x, l = level.BaySize.y, line = 0.15f;
     auto yellow = Paint(scene, {1.0f, 0.82f, 0.1f, 1.0f}, 0.3f);
-    const float y = 0.013f;
-    Piece(*bay, PrimitiveType::Cube, "LineLeft", {-w * 0.5f, y, 0.0f}, {line, 0.01f, l}, yellow);
-    Piece(*bay, PrimitiveType::Cube, "LineRight", {w * 0.5f, y, 0.0f}, {line, 0.01f, l}, yellow);
-    Piece(*bay, PrimitiveType::Cube, "LineHead", {0.0f, y, l * 0.5f}, {w + line, 0.01f, line}, yellow);
-    Piece(*bay, PrimitiveType::Cube, "Fill", {0.0f, 0.008f, 0.0f}, {w, 0.005f, l},
-          Paint(scene, {0.25f, 0.45f, 0.75f, 1.0f}, 0.2f));
-    // A "P" at the head of the bay, drawn in blocks.
     auto white = Paint(scene, {0.97f, 0.97f, 0.97f, 1.0f}, 0.3f);
+    const float y = 0.013f;
+    Look look;
+    look.With(yellow).Box({-w * 0.5f, y, 0.0f}, {line, 0.01f, l});
+    look.With(yellow).Box({w * 0.5f, y, 0.0f}, {line, 0.01f, l});
+    look.With(yellow).Box({0.0f, y, l * 0.5f}, {w + line, 0.01f, line});
+    look.With(Paint(scene, {0.25f, 0.45f, 0.75f, 1.0f}, 0.2f)).Box({0.0f, 0.008f, 0.0f}, {w, 0.005f, l});
+    // A "P" at the head of the bay, drawn in blocks.
     const float pz = l * 0.5f - 1.0f;
-    Piece(*bay, PrimitiveType::Cube, "P1", {-0.25f, 0.016f, pz - 0.1f}, {0.14f, 0.01f, 0.9f}, white);
-    Piece(*bay, PrimitiveType::Cube, "P2", {0.0f, 0.016f, pz + 0.3f}, {0.5f, 0.01f, 0.12f}, white);
-    Piece(*bay, PrimitiveType::Cube, "P3", {0.0f, 0.016f, pz + 0.0f}, {0.5f, 0.01f, 0.12f}, white);
-    Piece(*bay, PrimitiveType::Cube, "P4", {0.25f, 0.016f, pz + 0.15f}, {0.12f, 0.01f, 0.42f}, white);
+    look.With(white).Box({-0.25f, 0.016f, pz - 0.1f}, {0.14f, 0.01f, 0.9f});
+    look.With(white).Box({0.0f, 0.016f, pz + 0.3f}, {0.5f, 0.01f, 0.12f});
+    look.With(white).Box({0.0f, 0.016f, pz + 0.0f}, {0.5f, 0.01f, 0.12f});
+    look.With(white).Box({0.25f, 0.016f, pz + 0.15f}, {0.12f, 0.01f, 0.42f});
+    look.Emit(*bay, "Markings");
 
     SceneObject* zone = scene.CreateObject("ParkingZone", &bay->GetTransform());
     zone->GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
@@ -336,15 +341,7 @@ void Bay(SceneObject& root, const LevelRecord& level) {
 }  // namespace
 
 std::shared_ptr<engine::Material> Paint(engine::Scene& scene, const Color& color, float gloss) {
-    PaintBox& box = scene.GetRuntime().Process<PaintBox>();
-    auto key = std::make_tuple(color.r, color.g, color.b, color.a, gloss);
-    auto it = box.byColour.find(key);
-    if (it != box.byColour.end()) return it->second;
-    auto m = std::make_shared<engine::Material>("Standard");
-    m->SetColor(color);
-    m->SetFloat("_Glossiness", gloss);
-    box.byColour.emplace(key, m);
-    return m;
+    return models::Lit(scene.GetRuntime(), color, gloss);
 }
 
 Quaternion Heading(float degrees) {
@@ -362,19 +359,10 @@ SceneObject* Piece(SceneObject& parent, PrimitiveType type, const std::string& n
 }
 
 void BuildYard(engine::Scene& scene) {
+    const models::YardLook& look = models::LookOf(models::Outdoor::Depot);
+    models::ApplySky(scene, look).SetShadows(engine::LightShadows::Soft);
+    // A light haze toward the horizon, so the far edge of the yard meets the sky.
     engine::RenderSettings& settings = engine::RenderSettings::Of(scene);
-    auto sky = std::make_shared<engine::Material>("Skybox/Procedural");
-    sky->SetColor("_SkyTint", Color(0.42f, 0.58f, 0.85f));
-    sky->SetFloat("_Exposure", 1.25f);
-    sky->SetColor("_GroundColor", Color(0.40f, 0.46f, 0.34f));
-    settings.SetSkybox(sky);
-    settings.SetAmbientLight(Color(0.42f, 0.45f, 0.52f));
-
-    SceneObject* sun = scene.CreateObject("Directional Light");
-    sun->GetTransform().SetEulerAngles({48.0f, -35.0f, 0.0f});
-    auto* light = sun->AddComponent<engine::Light>();
-    light->SetColor(Color(1.0f, 0.96f, 0.88f));
-    light->SetShadows(engine::LightShadows::Soft);
     settings.SetFog(true);
     settings.SetFogColor(Color(0.80f, 0.85f, 0.92f));
     settings.SetFogDensity(0.0035f);
@@ -388,46 +376,79 @@ void BuildYard(engine::Scene& scene) {
                                       {60.0f, 1.0f, 60.0f}, asphalt);
             tile->SetTag("Ground");
         }
-    // Grass all round, past the fence.
-    auto grass = Textured(Speckle("Grass", {0.30f, 0.52f, 0.24f, 1.0f}, 0.35f, 0.25f, 29), 40.0f);
-    Piece(*yard, PrimitiveType::Plane, "Grass", {0.0f, -0.05f, 70.0f}, {60.0f, 1.0f, 60.0f}, grass);
+    // The land all round, past the fence.
+    auto land = Textured(Speckle("Land", look.land, 0.35f, 0.25f, 29), 40.0f);
+    Piece(*yard, PrimitiveType::Plane, "Grass", {0.0f, -0.05f, 70.0f}, {60.0f, 1.0f, 60.0f}, land);
 
-    // The fence: low concrete walls round the asphalt, free to touch.
-    auto concrete = Paint(scene, {0.66f, 0.64f, 0.6f, 1.0f});
+    models::Scenery scenery(scene.GetRuntime(), look);
+    // The fence: a concrete plinth under chain-link round the asphalt. The plinth stops vehicles.
     for (auto [name, position, size] : {
              std::tuple{"FenceBack", Vector3(0.0f, 0.6f, -20.5f), Vector3(181.0f, 1.2f, 1.0f)},
              std::tuple{"FenceFront", Vector3(0.0f, 0.6f, 160.5f), Vector3(181.0f, 1.2f, 1.0f)},
              std::tuple{"FenceLeft", Vector3(-90.5f, 0.6f, 70.0f), Vector3(1.0f, 1.2f, 181.0f)},
              std::tuple{"FenceRight", Vector3(90.5f, 0.6f, 70.0f), Vector3(1.0f, 1.2f, 181.0f)},
-         })
-        Solid(*yard, name, position, size, concrete)->SetTag("Wall");
-
-    // The depot: sheds and stacked containers beyond the fence, so every level has a skyline.
-    auto roof = Paint(scene, {0.28f, 0.3f, 0.34f, 1.0f});
-    auto shed = Paint(scene, {0.82f, 0.5f, 0.2f, 1.0f});
-    auto door = Paint(scene, {0.55f, 0.57f, 0.6f, 1.0f});
-    for (int i = 0; i < 3; ++i) {
-        float x = -50.0f + 50.0f * static_cast<float>(i);
-        Piece(*yard, PrimitiveType::Cube, "Shed", {x, 5.0f, 180.0f}, {36.0f, 10.0f, 24.0f}, shed);
-        Piece(*yard, PrimitiveType::Cube, "ShedRoof", {x, 10.4f, 180.0f}, {37.0f, 0.8f, 25.0f}, roof);
-        for (int d = -1; d <= 1; ++d)
-            Piece(*yard, PrimitiveType::Cube, "ShedDoor", {x + 10.0f * static_cast<float>(d), 3.0f, 167.9f}, {7.0f, 6.0f, 0.2f}, door);
+         }) {
+        SceneObject* wall = scene.CreateObject(name, &yard->GetTransform());
+        wall->SetTag("Wall");
+        wall->GetTransform().SetPosition(position);
+        wall->AddComponent<engine::BoxCollider>()->SetSize(size);
+        const Vector3 half = size * 0.5f;
+        if (size.x > size.z)
+            scenery.Fence({position.x - half.x, 0.0f, position.z}, {position.x + half.x, 0.0f, position.z});
+        else
+            scenery.Fence({position.x, 0.0f, position.z - half.z}, {position.x, 0.0f, position.z + half.z});
     }
+
+    // Along the far end, inside the fence: three warehouses with their doors toward the yard,
+    // keep-clear hatching before each door and the service road in front.
+    for (int i = 0; i < 3; ++i) {
+        const float x = -56.0f + 56.0f * static_cast<float>(i);
+        scenery.Warehouse({x, 0.0f, 141.0f}, 180.0f, {44.0f, 10.0f, 22.0f}, 4);
+        for (int d = 0; d < 4; ++d)
+            scenery.Hatching({x - 22.0f + 11.0f * (static_cast<float>(d) + 0.5f), 0.0f, 126.0f}, 0.0f, 6.0f, 4.0f);
+    }
+    scenery.Line({-86.0f, 0.0f, 118.0f}, {86.0f, 0.0f, 118.0f}, 0.15f, false, true);
+    scenery.Line({-86.0f, 0.0f, 112.0f}, {86.0f, 0.0f, 112.0f}, 0.15f, true);
+    // The office on the left, a walkway with a zebra crossing before it.
+    scenery.Office({-78.0f, 0.0f, 20.0f}, 90.0f, {18.0f, 7.0f, 11.0f});
+    scenery.Kerb({-71.0f, 0.0f, 8.0f}, {-71.0f, 0.0f, 32.0f});
+    for (int k = 0; k < 6; ++k)
+        scenery.Line({-70.5f, 0.0f, 18.0f + 0.9f * static_cast<float>(k)}, {-64.5f, 0.0f, 18.0f + 0.9f * static_cast<float>(k)}, 0.45f, false);
+    // Trailers parked in painted bays on the right.
+    for (int k = 0; k < 4; ++k) {
+        const float z = 20.0f + 5.0f * static_cast<float>(k);
+        scenery.Trailer({78.0f, 0.0f, z}, 90.0f);
+        scenery.Line({70.0f, 0.0f, z - 2.5f}, {88.0f, 0.0f, z - 2.5f}, 0.15f, false);
+    }
+    scenery.Line({70.0f, 0.0f, 37.5f}, {88.0f, 0.0f, 37.5f}, 0.15f, false);
+    // The lanes' edges, and lamp posts on kerbed islands beyond them.
+    scenery.Line({-48.0f, 0.0f, -16.0f}, {-48.0f, 0.0f, 108.0f}, 0.15f, true);
+    scenery.Line({56.0f, 0.0f, -16.0f}, {56.0f, 0.0f, 108.0f}, 0.15f, true);
+    for (int k = 0; k < 5; ++k) {
+        const float z = -5.0f + 26.0f * static_cast<float>(k);
+        for (auto [x, heading] : {std::pair{-52.0f, 90.0f}, std::pair{60.0f, -90.0f}}) {
+            scenery.LampPost({x, 0.14f, z}, heading);
+            scenery.Kerb({x, 0.0f, z - 1.2f}, {x, 0.0f, z + 1.2f}, 1.2f);
+        }
+    }
+    // Outside: hedges and trees behind the back fence and beyond the front one, lamps along the
+    // back road, and stacked containers on both sides.
+    scenery.Hedge({-88.0f, 0.0f, -23.0f}, {88.0f, 0.0f, -23.0f});
+    scenery.Hedge({-88.0f, 0.0f, 163.5f}, {88.0f, 0.0f, 163.5f});
+    for (int k = 0; k < 15; ++k) {
+        const float x = -84.0f + 12.0f * static_cast<float>(k);
+        scenery.Tree({x + 3.0f, 0.0f, -30.0f - 3.0f * static_cast<float>(k % 2)}, 7.0f + 1.5f * static_cast<float>(k % 3));
+        scenery.Tree({x, 0.0f, 170.0f + 3.0f * static_cast<float>(k % 2)}, 8.0f + 1.5f * static_cast<float>((k + 1) % 3));
+    }
+    for (int k = 0; k < 8; ++k) scenery.LampPost({-77.0f + 22.0f * static_cast<float>(k), 0.0f, -25.5f}, 0.0f);
     static const Color kBoxes[] = {{0.15f, 0.35f, 0.65f, 1.0f}, {0.7f, 0.15f, 0.12f, 1.0f},
                                    {0.2f, 0.55f, 0.3f, 1.0f},   {0.9f, 0.7f, 0.15f, 1.0f}};
     int k = 0;
     for (float side : {-1.0f, 1.0f})
         for (int row = 0; row < 6; ++row)
-            for (int level = 0; level < 2; ++level, ++k) {
-                Vector3 at(side * 100.0f, 1.3f + 2.6f * static_cast<float>(level), -5.0f + 28.0f * static_cast<float>(row));
-                Piece(*yard, PrimitiveType::Cube, "Container", at, {2.5f, 2.6f, 12.0f}, Paint(scene, kBoxes[(k * 7) % 4]));
-            }
-    for (int i = 0; i < 8; ++i) {
-        float x = -80.0f + 22.0f * static_cast<float>(i);
-        Piece(*yard, PrimitiveType::Cylinder, "LampPost", {x, 3.0f, -24.0f}, {0.2f, 3.0f, 0.2f}, roof);
-        Piece(*yard, PrimitiveType::Sphere, "Tree", {x + 8.0f, 3.5f, -30.0f}, {5.0f, 5.0f, 5.0f},
-              Paint(scene, {0.2f, 0.45f, 0.2f, 1.0f}));
-    }
+            for (int level = 0; level < 2 - (row % 3 == 1 ? 1 : 0); ++level, ++k)
+                scenery.Container({side * 100.0f, 0.0f, -5.0f + 28.0f * static_cast<float>(row)}, 0.0f, kBoxes[(k * 7) % 4], level);
+    scenery.Emit(*yard);
 }
 
 engine::SceneObject* BuildLevel(engine::Scene& scene, const LevelRecord& level, int index, SceneObject*& start,

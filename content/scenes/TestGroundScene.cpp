@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "content/models/YardPieces.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Scene.h"
@@ -116,6 +117,23 @@ void BuildArena(engine::Scene& scene) {
     zone->SetIsTrigger(true);
     Block(scene, "ParkingBayMarking", {4.0f, 0.005f, 30.0f}, {3.0f, 0.01f, 6.0f},
           Paint({0.95f, 0.85f, 0.2f, 1.0f}), engine::Quaternion::Identity(), false);
+
+    // Lamps inside the walls, a hedge behind the start and trees down both sides, so speed and
+    // distance read against something.
+    const content::models::YardLook& look = content::models::LookOf(content::models::Outdoor::Green);
+    content::models::Scenery scenery(scene.GetRuntime(), look);
+    scenery.Hedge({-99.0f, 0.0f, -18.0f}, {99.0f, 0.0f, -18.0f});
+    for (int k = 0; k < 12; ++k) {
+        const float z = -5.0f + 40.0f * static_cast<float>(k);
+        scenery.LampPost({-94.0f, 0.0f, z}, 90.0f);
+        scenery.LampPost({94.0f, 0.0f, z + 20.0f}, -90.0f);
+    }
+    for (int k = 0; k < 30; ++k) {
+        const float z = -10.0f + 16.0f * static_cast<float>(k);
+        scenery.Tree({-106.0f - 3.0f * static_cast<float>(k % 3), 0.0f, z}, 7.0f + static_cast<float>(k % 4));
+        scenery.Tree({106.0f + 3.0f * static_cast<float>((k + 1) % 3), 0.0f, z + 8.0f}, 7.0f + static_cast<float>((k + 2) % 4));
+    }
+    scenery.Emit(*ground);
 }
 
 void PaintBody(engine::SceneObject& car, const engine::Color& color) {
@@ -265,18 +283,10 @@ void BuildTestGroundScene(engine::Scene& scene) {
 }
 
 void BuildTestGroundWithVehicles(engine::Scene& scene, int packageVehicles) {
-    engine::RenderSettings& settings = engine::RenderSettings::Of(scene);
-    auto sky = std::make_shared<engine::Material>("Skybox/Procedural");
-    sky->SetColor("_SkyTint", engine::Color(0.45f, 0.55f, 0.75f, 1.0f));
-    sky->SetFloat("_Exposure", 1.15f);
-    sky->SetColor("_GroundColor", engine::Color(0.42f, 0.42f, 0.40f, 1.0f));
-    settings.SetSkybox(sky);
-    settings.SetAmbientLight(engine::Color(0.38f, 0.40f, 0.46f, 1.0f));
-
-    engine::SceneObject* sun = scene.CreateObject("Directional Light");
-    sun->GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
-    sun->AddComponent<engine::Light>()->SetShadows(engine::LightShadows::Soft);
+    content::models::ApplySky(scene, content::models::LookOf(content::models::Outdoor::Green))
+        .SetShadows(engine::LightShadows::Soft);
     // Haze toward the sky's horizon colour, so the far edge of the ground meets the sky.
+    engine::RenderSettings& settings = engine::RenderSettings::Of(scene);
     settings.SetFog(true);
     settings.SetFogColor(engine::Color(0.80f, 0.84f, 0.90f, 1.0f));
     settings.SetFogDensity(0.006f);
