@@ -233,6 +233,7 @@ SceneObject* BuildVehicle(engine::Scene& scene, const VehicleRecord& record, int
             if (engine::Transform* t = wheel->Find("Tyre"))
                 if (auto* r = t->GetObject().GetComponent<engine::MeshRenderer>()) r->SetSharedMaterial(tyre);
     ForceFieldChildren(*root, record.Chassis);
+    AddVehicleEffects(*root, record.Chassis);
     return root;
 }
 

@@ -20,6 +20,7 @@ void EngineSound::Update() {
     }
     if (!car_ || !sound_ || !sound_->BgSource) return;
     engine::AudioSource& source = *sound_->BgSource;
+    if (group && source.OutputAudioMixerGroup() != group) source.SetOutputAudioMixerGroup(group);
     const float t = car_->EngineRunning() ? engine::Mathf::InverseLerp(idleRpm, maxRpm, car_->EngineRpm()) : 0.0f;
     source.SetPitch(engine::Mathf::Lerp(idlePitch, maxPitch, t));
     source.SetVolume(car_->EngineRunning() ? engine::Mathf::Lerp(idleVolume, 1.0f, t) : 0.0f);

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+
+namespace engine {
+class AudioMixerGroup;
+}
 
 namespace vehicle {
 class CarController;
@@ -22,6 +28,8 @@ class EngineSound : public engine::Behaviour {
     float idlePitch = 0.6f;
     float maxPitch = 1.8f;
     float idleVolume = 0.35f;
+    // Where the engine sound is mixed; null leaves the source's own routing.
+    std::shared_ptr<engine::AudioMixerGroup> group;
 
     void Update() override;
 

@@ -7,6 +7,7 @@
 #include "game/vehicles/GearSettings.h"
 #include "game/vehicles/LaserBullet.h"
 #include "game/vehicles/SteeringWheelRotation.h"
+#include "game/vehicles/TyreSmoke.h"
 #include "game/vehicles/UserControl.h"
 #include "game/vehicles/VehicleEffect.h"
 #include "game/vehicles/collisionSound.h"
@@ -36,6 +37,7 @@ void RegisterVehicleTypes(engine::TypeRegistry& registry) {
         .Message("StartBlinking", &VehicleEffect::StartBlinking)
         .Message("StopBlinking", &VehicleEffect::StopBlinking);
     registry.Register<hands>("hands");
+    registry.Register<TyreSmoke>("TyreSmoke");
 }
 
 }  // namespace game
