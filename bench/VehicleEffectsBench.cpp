@@ -16,13 +16,14 @@
 #include "game/play/GameplayController.h"
 #include "game/play/Timer.h"
 #include "game/vehicles/EngineStart.h"
+#include "game/vehicles/SkidMarkPool.h"
 #include "game/vehicles/skidMarks.h"
 #include "packages/vehicle/VehicleInput.h"
 
 // A frame of the level scene (level 1, the van circling under power) with extra effects beside the
 // same frame without them: BM_LevelFrameParticles/0 and /1000 add that many live particles (one
 // system, kept full), BM_LevelFrameSkidMarks/0 and /1200 that many tyre-mark objects (four wheels
-// sliding for five seconds). The second argument 1 draws each frame into a hidden 640x360 window
+// sliding for five seconds), as objects or (pooled:1) as quads of one mesh. The second argument 1 draws each frame into a hidden 640x360 window
 // (through the display-less driver, skipped without GL), so the quads' building and drawing count;
 // 0 runs headless. Compare each row with its /0 neighbour.
 
@@ -124,6 +125,7 @@ void BM_LevelFrameSkidMarks(benchmark::State& state) {
     if (count > 0) {
         SceneObject* wheel = level.ActiveScene().CreateObject("BenchWheel");
         auto* marks = wheel->AddComponent<game::skidMarks>();
+        marks->pooled = state.range(2) != 0;
         WheelHit hit;
         hit.sidewaysSlip = 10.0f;
         for (int i = 0; i < count; ++i) {
@@ -131,16 +133,18 @@ void BM_LevelFrameSkidMarks(benchmark::State& state) {
             marks->Step(true, hit, 500.0f, 0.0f);
         }
         // Kept for the whole run rather than their five seconds.
-        for (SceneObject* o : level.ActiveScene().Roots())
+        for (SceneObject* o : level.ActiveScene().Roots()) {
             if (auto* life = o->GetComponent<game::SkidMarkLife>()) life->lifetime = 1e9f;
+            if (auto* pool = o->GetComponent<game::SkidMarkPool>()) pool->lifetime = 1e9f;
+        }
     }
     level.Frame();
     for (auto _ : state) level.Frame();
     state.counters["marks"] = count;
 }
 BENCHMARK(BM_LevelFrameSkidMarks)
-    ->ArgsProduct({{0, 1200}, {0, 1}})
-    ->ArgNames({"marks", "drawn"})
+    ->ArgsProduct({{0, 1200}, {0, 1}, {0, 1}})
+    ->ArgNames({"marks", "drawn", "pooled"})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

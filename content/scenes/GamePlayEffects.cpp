@@ -105,6 +105,9 @@ void AddVehicleEffects(SceneObject& root, const vehicle::ChassisSpec& chassis) {
         marks->skidAt = kSkidSlip;
         marks->markWidth = 0.13f;
         marks->skidMaterial = SkidMaterial(runtime);
+        // One mesh for every mark of the level: an object per wheel and frame costs far more to update
+        // and draw.
+        marks->pooled = true;
         SceneObject* smoke = scene.CreateObject("TyreSmoke", wheel);
         auto* system = smoke->AddComponent<engine::ParticleSystem>();
         system->SetSettings(TyreSmokeSettings());

@@ -6,6 +6,7 @@
 #include "game/vehicles/EngineStart.h"
 #include "game/vehicles/GearSettings.h"
 #include "game/vehicles/LaserBullet.h"
+#include "game/vehicles/SkidMarkPool.h"
 #include "game/vehicles/SteeringWheelRotation.h"
 #include "game/vehicles/TyreSmoke.h"
 #include "game/vehicles/UserControl.h"
@@ -30,6 +31,7 @@ void RegisterVehicleTypes(engine::TypeRegistry& registry) {
     registry.Register<LaserBullet>("LaserBullet");
     registry.Register<skidMarks>("skidMarks");
     registry.Register<SkidMarkLife>("SkidMarkLife");
+    registry.Register<SkidMarkPool>("SkidMarkPool");
     registry.Register<collisionSound>("collisionSound");
     registry.Register<BusSoundController>("BusSoundController");
     registry.Register<EngineSound>("EngineSound");

@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/vehicles/SkidMarkPool.h"
 #include "game/vehicles/car.h"
 #include "packages/vehicle/CarController.h"
 
@@ -58,7 +59,6 @@ void skidMarks::Step(bool grounded, const engine::WheelHit& contact, float wheel
 }
 
 engine::SceneObject* skidMarks::SkidMesh() {
-    engine::SceneObject* mark = GetScene().CreateObject("Mark");
     const Quaternion r = Quaternion::Euler(GetTransform().EulerAngles());
     const Vector3 p = hit.point;
     const Vector3 left = p + r * Vector3(-markWidth, 0.01f, 0.0f);
@@ -73,6 +73,11 @@ engine::SceneObject* skidMarks::SkidMesh() {
     }
     lastPos[0] = v[2];
     lastPos[1] = v[3];
+    if (pooled) {
+        SkidMarkPool::Of(GetScene(), skidMaterial).Add({v[0], v[1], v[2], v[3]});
+        return nullptr;
+    }
+    engine::SceneObject* mark = GetScene().CreateObject("Mark");
     auto mesh = std::make_shared<engine::Mesh>("Mark");
     mesh->SetVertices(std::move(v));
     mesh->SetTriangles({0, 1, 2, 2, 3, 0});

@@ -24,7 +24,8 @@ class car;
 // On a wheel object with a WheelCollider: while the vehicle is controlled, lays a strip of tyre-mark
 // quads ("Mark" objects, each gone after SkidMarkLife's 5 s) where the tyre slides sideways at least
 // skidAt, or where a driven rear wheel spins up from below minToSlip revolutions per minute under
-// throttle. A frame without either ends the strip; the next mark starts a new one.
+// throttle. A frame without either ends the strip; the next mark starts a new one. With `pooled`,
+// the same quads go into the scene's SkidMarkPool instead, with the same lifetime.
 // The vehicle is `car1` when set, else the physics package's CarController above the wheel, whose
 // CanControl() stands for `controlled`. A wheel object without a WheelCollider is logged once and
 // makes no marks.
@@ -45,13 +46,15 @@ class skidMarks : public engine::Behaviour {
     engine::WheelHit hit;
     float force = 0.0f;
     float stress = 0.0f;
+    // Marks go into the scene's SkidMarkPool (one mesh for all of them) instead of an object each.
+    bool pooled = false;
 
     void Update() override;
 
     // One frame's work on a given contact (`grounded` false: the wheel is in the air and `contact` is
     // ignored), the wheel's rpm and the "Vertical" axis. Update calls it with the wheel's own values.
     void Step(bool grounded, const engine::WheelHit& contact, float wheelRpm, float vertical);
-    // Builds one mark quad at hit.point and returns its object.
+    // Builds one mark quad at hit.point and returns its object (nullptr when pooled).
     engine::SceneObject* SkidMesh();
 
   private:

@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/vehicles/SkidMarkPool.h"
 #include "game/vehicles/VehicleTypes.h"
 #include "game/vehicles/car.h"
 #include "game/vehicles/skidMarks.h"
@@ -145,4 +146,34 @@ TEST_F(SkidMarksTest, MarksAreMadeOnlyWhileTheCarIsControlledAndLastFiveSeconds)
     idle.GetObject().SetName("Idle");
     RunFrames(3);
     EXPECT_EQ(Logged().Count("skidMarks on 'Idle' has no WheelCollider; no marks are made"), 0);
+}
+
+TEST_F(SkidMarksTest, PooledMarksAreQuadsOfOneSceneMeshThatLastFiveSeconds) {
+    game::skidMarks& front = Wheel();
+    game::skidMarks& back = Wheel(true);
+    front.pooled = back.pooled = true;
+    for (int frame = 0; frame < 3; ++frame) {
+        front.Step(true, Contact(6.0f, {0, 0, static_cast<float>(frame)}), 500, 0);
+        back.Step(true, Contact(6.0f, {0, 0, static_cast<float>(frame) - 3.0f}), 500, 0);
+        RunFrames(1);
+    }
+    EXPECT_TRUE(Marks().empty());
+    SceneObject* poolObject = ActiveScene().Find(game::SkidMarkPool::kObjectName);
+    ASSERT_NE(poolObject, nullptr);
+    auto* pool = poolObject->GetComponent<game::SkidMarkPool>();
+    EXPECT_EQ(pool->QuadCount(), 6);
+    const Mesh& mesh = *pool->GetMesh();
+    ASSERT_EQ(mesh.Vertices().size(), 24u);
+    EXPECT_EQ(mesh.Triangles(0).size(), 36u);
+    // The front wheel's second quad (the third in the mesh) joins its first one's far edge.
+    ExpectNear(mesh.Vertices()[8], {0.2f, 0.01f, 0});
+    ExpectNear(mesh.Vertices()[10], {-0.2f, 0.01f, 1});
+    EXPECT_EQ(poolObject->GetComponent<MeshRenderer>()->SharedMaterial(), material);
+
+    RunSeconds(4.9f);
+    EXPECT_GT(pool->QuadCount(), 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(pool->QuadCount(), 0);
+    EXPECT_FALSE(poolObject->ActiveSelf());
+    EXPECT_EQ(ActiveScene().Find(game::SkidMarkPool::kObjectName), nullptr);  // inactive: not found
 }
