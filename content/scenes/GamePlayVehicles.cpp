@@ -59,6 +59,7 @@ SceneObject* BuildVehicle(engine::Scene& scene, const VehicleRecord& record, int
     for (int i = 0; i < vehicle::kWheelCount; ++i)
         car.SetWheelModel(static_cast<vehicle::WheelPosition>(i), model.wheels[static_cast<size_t>(i)]);
     ForceFieldChildren(*root, record.Chassis);
+    AddVehicleEffects(*root, record.Chassis);
     return root;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameClock.h"
@@ -106,6 +107,7 @@ void Animator::Step(float seconds) {
                 if (p.name == c.parameter && p.type == AnimatorParameterType::Trigger) values_[p.name] = 0.0f;
         Enter(taken->to);
     }
+    RestLimbs();
     const AnimatorState& s = controller_->States()[state_];
     stateTime_ += seconds * s.speed;
     if (s.clip) {
@@ -115,6 +117,51 @@ void Animator::Step(float seconds) {
         s.clip->Sample(GetObject(), t);
     }
     if (ikHook_) ikHook_(*this, 0);
+    SolveLimbs();
+}
+
+void Animator::SetIKLimb(AvatarIKGoal goal, Transform* upper, Transform* lower, Transform* end) {
+    Limb& limb = limbs_[static_cast<int>(goal) & 3];
+    if (!upper || !lower || !end) {
+        limb.upper = limb.lower = limb.end = nullptr;
+        return;
+    }
+    limb.upper = &upper->GetObject();
+    limb.lower = &lower->GetObject();
+    limb.end = &end->GetObject();
+    limb.upperRest = upper->LocalRotation();
+    limb.lowerRest = lower->LocalRotation();
+}
+
+bool Animator::HasIKLimb(AvatarIKGoal goal) const {
+    const Limb& limb = limbs_[static_cast<int>(goal) & 3];
+    return limb.upper && limb.lower && limb.end;
+}
+
+void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) {
+    Goal(goal).positionWeight = std::clamp(weight, 0.0f, 1.0f);
+}
+void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) {
+    Goal(goal).rotationWeight = std::clamp(weight, 0.0f, 1.0f);
+}
+void Animator::SetIKHintPositionWeight(AvatarIKHint hint, float weight) {
+    Hint(hint).hintWeight = std::clamp(weight, 0.0f, 1.0f);
+}
+
+void Animator::RestLimbs() {
+    for (Limb& limb : limbs_)
+        if (limb.upper && limb.lower && limb.end) {
+            limb.upper->GetTransform().SetLocalRotation(limb.upperRest);
+            limb.lower->GetTransform().SetLocalRotation(limb.lowerRest);
+        }
+}
+
+void Animator::SolveLimbs() {
+    for (Limb& limb : limbs_) {
+        if (!limb.upper || !limb.lower || !limb.end) continue;
+        if (limb.goal.positionWeight <= 0.0f && limb.goal.rotationWeight <= 0.0f) continue;
+        SolveTwoBoneIK(limb.upper->GetTransform(), limb.lower->GetTransform(), limb.end->GetTransform(), limb.goal);
+    }
 }
 
 void Animator::OnEnable() {

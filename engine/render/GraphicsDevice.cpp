@@ -198,14 +198,16 @@ struct GraphicsDevice::Impl {
         const auto& v = mesh.Vertices();
         const auto& n = mesh.Normals();
         const auto& uv = mesh.Uv();
-        bool hasNormals = n.size() == v.size(), hasUv = uv.size() == v.size();
+        const auto& colors = mesh.Colors();
+        bool hasNormals = n.size() == v.size(), hasUv = uv.size() == v.size(), hasColors = colors.size() == v.size();
         std::vector<float> interleaved;
-        interleaved.reserve(v.size() * 8);
+        interleaved.reserve(v.size() * 12);
         for (size_t i = 0; i < v.size(); ++i) {
             Vector3 normal = hasNormals ? n[i] : Vector3::Zero();
             Vector2 t = hasUv ? uv[i] : Vector2::Zero();
-            interleaved.insert(interleaved.end(),
-                               {v[i].x, v[i].y, v[i].z, normal.x, normal.y, normal.z, t.x, t.y});
+            Color c = hasColors ? colors[i] : Color::White();
+            interleaved.insert(interleaved.end(), {v[i].x, v[i].y, v[i].z, normal.x, normal.y, normal.z, t.x, t.y,
+                                                   c.r, c.g, c.b, c.a});
         }
         std::vector<uint32_t> indices;
         gpu.ranges.clear();
@@ -221,13 +223,15 @@ struct GraphicsDevice::Impl {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
                      indices.data(), GL_STATIC_DRAW);
-        const GLsizei stride = 8 * sizeof(float);
+        const GLsizei stride = 12 * sizeof(float);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
         glBindVertexArray(0);
         return &gpu;
     }

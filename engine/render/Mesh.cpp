@@ -18,6 +18,11 @@ void Mesh::SetUv(std::vector<Vector2> uv) {
     MarkChanged();
 }
 
+void Mesh::SetColors(std::vector<Color> colors) {
+    colors_ = std::move(colors);
+    MarkChanged();
+}
+
 const std::vector<uint32_t>& Mesh::Triangles(int submesh) const {
     static const std::vector<uint32_t> kNone;
     if (submesh < 0 || submesh >= SubMeshCount()) return kNone;
@@ -95,6 +100,7 @@ void Mesh::Clear() {
     vertices_.clear();
     normals_.clear();
     uv_.clear();
+    colors_.clear();
     submeshes_.clear();
     bounds_ = Bounds();
     MarkChanged();

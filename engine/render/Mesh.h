@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Bounds.h"
@@ -11,7 +12,7 @@
 
 namespace engine {
 
-// Triangles with per-vertex position, normal and texture coordinate, split into submeshes (one per
+// Triangles with per-vertex position, normal, texture coordinate and colour, split into submeshes (one per
 // material). Front faces wind clockwise as seen from outside, as everywhere in the left-handed engine.
 // Normals and uv, when given, must have one entry per vertex; otherwise they are dropped (with zeros
 // uploaded) rather than read out of range.
@@ -30,6 +31,9 @@ class Mesh : public GpuResource {
     void SetNormals(std::vector<Vector3> normals);
     const std::vector<Vector2>& Uv() const { return uv_; }
     void SetUv(std::vector<Vector2> uv);
+    // Per-vertex colour (shaders read it as a_Color); without one entry per vertex, white is uploaded.
+    const std::vector<Color>& Colors() const { return colors_; }
+    void SetColors(std::vector<Color> colors);
 
     int SubMeshCount() const { return static_cast<int>(submeshes_.size()); }
     // Submesh 0 of a mesh never given triangles is empty.
@@ -54,6 +58,7 @@ class Mesh : public GpuResource {
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
     std::vector<Vector2> uv_;
+    std::vector<Color> colors_;
     std::vector<std::vector<uint32_t>> submeshes_;
     Bounds bounds_;
     std::string problem_;

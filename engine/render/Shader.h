@@ -26,7 +26,7 @@ struct ShaderProperty {
 // share (explicit float literals, layout locations, texture()). The version line (and, for ES, the
 // precision lines) is put in front when the device compiles it.
 //
-// Engine inputs: attributes a_Position (location 0), a_Normal (1), a_Uv (2); uniforms dd_ObjectToWorld,
+// Engine inputs: attributes a_Position (location 0), a_Normal (1), a_Uv (2), a_Color (3); uniforms dd_ObjectToWorld,
 // dd_NormalMatrix, dd_MatrixV, dd_MatrixP, dd_MatrixVP, dd_CameraPos, dd_Ambient, dd_LightCount,
 // dd_LightDir[4] (unit vectors toward each light), dd_LightColor[4] (colour x intensity), dd_Time;
 // skyboxes get dd_ViewToWorldDir and draw a full-screen triangle from gl_VertexID.
