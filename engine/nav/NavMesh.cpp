@@ -154,8 +154,10 @@ bool NavMesh::Bake(const NavMeshSourceGeometry& geometry, const NavMeshBuildSett
         error = "the bounds hold no geometry";
         return false;
     }
-    // Room over the highest surface for an agent to stand on it.
+    // Room over the highest surface for an agent to stand on it. Half a cell under the lowest point
+    // puts every surface half a cell into its voxel, so the mesh lies a steady half cell above it.
     max.y += settings.agentHeight;
+    min.y -= cfg.ch * 0.5f;
     const float bmin[3] = {min.x, min.y, min.z}, bmax[3] = {max.x, max.y, max.z};
     rcVcopy(cfg.bmin, bmin);
     rcVcopy(cfg.bmax, bmax);

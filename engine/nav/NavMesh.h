@@ -83,6 +83,9 @@ class NavMesh {
     // Engine-internal: the Detour objects, nullptr before a bake.
     dtNavMesh* Detour() const { return mesh_.get(); }
     dtNavMeshQuery* Query() const { return query_.get(); }
+    // How far the mesh lies above the surfaces it was baked from (half a cell): agents stand this
+    // much lower than the mesh.
+    float HeightOffset() const { return settings_.cellHeight * 0.5f; }
     // Half extents of the box searched for the mesh around a point: two radii across, a height up and down.
     Vector3 SearchExtents() const;
 

@@ -25,6 +25,10 @@ Vector3 Read(const float* v) {
     return {v[0], v[1], v[2]};
 }
 
+Vector3 Lift(const Vector3& v, float offset) {
+    return {v.x, v.y + offset, v.z};
+}
+
 }  // namespace
 
 NavMeshAgent::~NavMeshAgent() = default;
@@ -65,6 +69,7 @@ void NavMeshAgent::Join(NavMeshSurface& surface) {
     if (!crowd) return;
     surface_ = &surface;
     placed_ = GetObject().GetTransform().Position();
+    const Vector3 start = Lift(placed_, surface.Mesh().HeightOffset());
     dtCrowdAgentParams params{};
     params.radius = radius_;
     params.height = height_;
@@ -76,7 +81,7 @@ void NavMeshAgent::Join(NavMeshSurface& surface) {
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                          DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     params.obstacleAvoidanceType = 3;
-    const float at[3] = {placed_.x, placed_.y, placed_.z};
+    const float at[3] = {start.x, start.y, start.z};
     const int index = crowd->addAgent(at, &params);
     if (index < 0) {
         GetLog().Warning("NavMeshAgent " + GetObject().Name() + ": the crowd is full (" +
@@ -160,7 +165,7 @@ bool NavMeshAgent::Warp(const Vector3& position) {
     Join(surface);
     if (crowdIndex_ < 0) return false;
     const dtCrowdAgent* agent = surface.Crowd()->getAgent(crowdIndex_);
-    placed_ = Read(agent->npos);
+    placed_ = Lift(Read(agent->npos), -surface.Mesh().HeightOffset());
     GetObject().GetTransform().SetPosition(placed_);
     return agent->state != DT_CROWDAGENT_STATE_INVALID;
 }
@@ -195,7 +200,8 @@ void NavMeshAgent::BeforeStep() {
     const Vector3 now = GetObject().GetTransform().Position();
     if ((now - placed_).Magnitude() > kMovedEpsilon) {
         // Moved from outside: follow along the mesh from where the agent was.
-        const float to[3] = {now.x, now.y, now.z};
+        const Vector3 lifted = Lift(now, surface_->Mesh().HeightOffset());
+        const float to[3] = {lifted.x, lifted.y, lifted.z};
         if (agent->corridor.getPathCount() > 0) {
             agent->corridor.movePosition(to, surface_->Mesh().Query(), crowd->getFilter(0));
             dtVcopy(agent->npos, agent->corridor.getPos());
@@ -205,8 +211,10 @@ void NavMeshAgent::BeforeStep() {
             Join(surface);
             if (crowdIndex_ < 0) return;
             requestUnsent_ = resend;
+            agent = crowd->getEditableAgent(crowdIndex_);
         }
-        placed_ = now;
+        placed_ = Lift(Read(agent->npos), -surface_->Mesh().HeightOffset());
+        GetObject().GetTransform().SetPosition(placed_);
     }
     if (requestUnsent_) SendDestination();
 }
@@ -258,7 +266,7 @@ void NavMeshAgent::AfterStep(float dt) {
 
     agent = crowd->getAgent(crowdIndex_);
     Transform& transform = GetObject().GetTransform();
-    placed_ = Read(agent->npos);
+    placed_ = Lift(Read(agent->npos), -surface_->Mesh().HeightOffset());
     velocity_ = Read(agent->vel);
     if (updateRotation_ && dt > 0.0f) {
         const Vector3 flat(velocity_.x, 0.0f, velocity_.z);

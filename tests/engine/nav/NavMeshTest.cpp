@@ -7,6 +7,7 @@
 #include "engine/log/CaptureLogSink.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/NavTypes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/runtime/RuntimeFixture.h"
@@ -19,6 +20,11 @@ namespace {
 // off; less: there is a way round its end).
 class NavMeshTest : public testing_support::RuntimeFixture {
   protected:
+    NavMeshTest() { RegisterNavTypes(Rt().Types()); }
+    void Restart() {
+        RuntimeFixture::Restart();
+        RegisterNavTypes(Rt().Types());
+    }
     SceneObject* Block(const std::string& name, const Vector3& position, const Vector3& size) {
         SceneObject* o = ActiveScene().CreateObject(name);
         o->GetTransform().SetPosition(position);
