@@ -80,7 +80,7 @@ void NavMeshAgent::Join(NavMeshSurface& surface) {
     params.separationWeight = 2.0f;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                          DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-    params.obstacleAvoidanceType = 3;
+    params.obstacleAvoidanceType = 0;
     const float at[3] = {start.x, start.y, start.z};
     const int index = crowd->addAgent(at, &params);
     if (index < 0) {
@@ -256,9 +256,14 @@ void NavMeshAgent::AfterStep(float dt) {
             from = corner;
         }
         remainingDistance_ = remaining;
-        if (remaining <= std::max(stoppingDistance_, kArrivalTolerance)) {
-            const bool onEnd = remaining <= kArrivalTolerance;
-            Stop(onEnd);
+        // A partial path ends on the mesh's edge, which the crowd keeps the agent a little off: once
+        // it stands still that close, it is as near as it will get.
+        const Vector3 v = Read(agent->vel);
+        const bool stuckAtEdge = agent->partial && remaining <= radius_ * 2.0f + kArrivalTolerance &&
+                                 v.x * v.x + v.z * v.z < 0.01f;
+        if (remaining <= std::max(stoppingDistance_, kArrivalTolerance) || stuckAtEdge) {
+            const bool onEnd = remaining <= kArrivalTolerance || stuckAtEdge;
+            Stop(remaining <= kArrivalTolerance);
             hasPath_ = false;
             if (onEnd) remainingDistance_ = 0.0f;
         }

@@ -103,6 +103,12 @@ bool NavMeshSurface::BuildNavMesh() {
         GetLog().Error("NavMeshSurface " + GetObject().Name() + ": the agents' crowd could not be made");
         return false;
     }
+    // Coarse velocity sampling: enough to steer vans round each other, a fraction of the default's cost.
+    dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(0);
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 1;
+    crowd_->setObstacleAvoidanceParams(0, &avoidance);
     JoinAll();
     return true;
 }

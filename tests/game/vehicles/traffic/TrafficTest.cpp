@@ -130,6 +130,29 @@ TEST_F(TrafficTest, RandomTrafficPicksTheNextPointOnTheFrameItArrivesAmongTheFir
     }
 }
 
+TEST_F(TrafficTest, APointBehindAWallCountsAsReachedAtTheEndOfItsPartialPath) {
+    Floor();
+    // From side to side across the floor: the far side cannot be reached.
+    SceneObject* wall = ActiveScene().CreateObject("Wall");
+    wall->GetTransform().SetPosition({0.0f, 1.5f, 10.0f});
+    wall->AddComponent<BoxCollider>()->SetSize({40.0f, 3.0f, 0.6f});
+    SceneObject* van = Van({0.0f, 0.0f, 0.0f});
+    auto* wander = van->AddComponent<game::NavmeshPathFinding>();
+    wander->RandomPositions = {Point({0.0f, 0.0f, 15.0f}), Point({0.0f, 0.0f, -10.0f})};
+    RunFrames(1);
+    // Every pick (even of the same point again) sends a new request, pending for a frame.
+    int picks = 0;
+    bool pending = wander->agent->PathPending();
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        RunFrames(1);
+        if (wander->agent->PathPending() && !pending) ++picks;
+        pending = wander->agent->PathPending();
+    }
+    // Legs of up to 20 m at 8 m/s: a van stuck at the wall would make no more picks.
+    EXPECT_GE(picks, 6);
+    EXPECT_LT(van->GetTransform().Position().z, 10.0f);
+}
+
 TEST_F(TrafficTest, AgentsWithoutAPointOrAnAgentAreLoggedAndStay) {
     Floor();
     SceneObject* lone = Van({1.0f, 0.0f, 1.0f});
