@@ -16,6 +16,7 @@
 #include "game/ui/style/KIROUISprites.h"
 #include "game/ui/style/UiStyleTypes.h"
 #include "game/vehicles/VehicleTypes.h"
+#include "game/vehicles/traffic/TrafficTypes.h"
 #include "game/world/WorldTypes.h"
 
 namespace content {
@@ -32,6 +33,7 @@ void RegisterContent(engine::Runtime& runtime) {
     game::RegisterAdsMediationTypes(runtime.Types());
     game::RegisterWorldTypes(runtime.Types());
     game::RegisterVehicleTypes(runtime.Types());
+    game::RegisterTrafficTypes(runtime.Types());
     game::RegisterPlayTypes(runtime.Types());
 
     RegisterUiArt(runtime);

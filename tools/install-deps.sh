@@ -16,6 +16,8 @@ packages=(
   vorbis-tools
   # physics, window, GL, audio, input, web requests
   libbullet-dev libsdl2-dev libepoxy-dev libcurl4-openssl-dev
+  # navigation meshes and agents (Recast, Detour, DetourCrowd)
+  librecast-dev
   # GL with no display (Mesa's software renderer behind EGL) for render tests and captures
   libegl1 libegl-mesa0 libgl1-mesa-dri libgles2
   # the test HTTP server; a virtual display for window tests

@@ -94,6 +94,11 @@ struct Hud {
 engine::SceneObject* BuildLevel(engine::Scene& scene, const LevelRecord& level, int index,
                                 engine::SceneObject*& start, const Hud& hud);
 
+// What moves in the level under `levelRoot`, from the "Motion" list of its record in Levels.json:
+// the navigation area with its traffic vans, moving obstacles and breakable flaps. Returns the parent
+// of the level's traffic (its TrafficOBJ), or nullptr when it has none.
+engine::SceneObject* BuildLevelMotion(engine::SceneObject& levelRoot, int levelIndex);
+
 // The level's canvas: HUD, on-screen driving controls for `car`, objective panel and the pause,
 // complete and fail screens, wired to the controller and the screens handler.
 Hud BuildHud(engine::Scene& scene, const LevelRecord* level, int levelNumber,

@@ -118,6 +118,7 @@ void BuildGamePlayScene(engine::Scene& scene) {
         info.CashReward = record.CashReward;
         info.NoOfChances = record.NoOfChances;
         info.Time = record.Time;
+        info.TrafficOBJ = gameplay::BuildLevelMotion(*root, static_cast<int>(i));
         controller->Levels.push_back(info);
     }
 

@@ -105,6 +105,9 @@ void Joint::Attach() {
 void Joint::DetachFromWorld() {
     if (!world_) return;
     PhysicsWorld* world = world_;
+    // Out of Bullet while world_ still names it: a constraint freed behind the solver's back stays in
+    // its list (a joint removed from a body that keeps another joint hung the next step).
+    Teardown();
     world_ = nullptr;
     world->RemoveJoint(*this);
 }

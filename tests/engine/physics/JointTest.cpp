@@ -36,6 +36,26 @@ TEST_F(JointTest, AFixedJointHoldsItsLoadAndBreaksWhenTheLoadExceedsItsBreakForc
     }
 }
 
+TEST_F(JointTest, RemovingOneOfABodysJointsLeavesTheOthersHolding) {
+    // Each joint removed in turn, the other one (or none) left: the body hangs while any joint is left.
+    for (int removed : {0, 1, 2}) {
+        SCOPED_TRACE(removed == 2 ? "both removed -> falls" : removed == 0 ? "hinge removed -> hangs" : "fixed removed -> hangs");
+        Restart();
+        SceneObject* box = Box("Hanging", {0.0f, 5.0f, 0.0f}, Vector3::One(), 1.0f);
+        box->AddComponent<HingeJoint>()->SetAxis(Vector3::Forward());
+        box->AddComponent<FixedJoint>();
+        Step(2);
+        if (removed != 1) Rt().Destroy(box->GetComponent<HingeJoint>());
+        if (removed != 0) Rt().Destroy(box->GetComponent<FixedJoint>());
+        Step(25);
+        if (removed == 2) {
+            EXPECT_LT(box->GetTransform().Position().y, 4.0f);
+        } else {
+            EXPECT_NEAR(box->GetTransform().Position().y, 5.0f, 0.05f);
+        }
+    }
+}
+
 TEST_F(JointTest, AJointBetweenTwoBodiesKeepsThemTogether) {
     SceneObject* top = Box("Top", {0.0f, 3.0f, 0.0f}, Vector3::One(), 1.0f);
     Body(top).SetIsKinematic(true);

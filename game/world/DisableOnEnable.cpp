@@ -1,0 +1,10 @@
+#include "game/world/DisableOnEnable.h"
+
+namespace game {
+
+void DisableOnEnable::OnEnable() {
+    for (const auto& o : ToDisable)
+        if (o) o->SetActive(false);
+}
+
+}  // namespace game
