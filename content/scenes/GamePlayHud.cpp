@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/scenes/GamePlayParts.h"
+#include "content/scenes/MenuWidgets.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -152,6 +153,7 @@ SceneObject* Screen(SceneObject& canvas, const std::string& name, Vector2 cardSi
     card = Node(*screen, "Card");
     Place(*card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, cardSize);
     Panel(*card, kCard);
+    widgets::PopIn(*card);
     return screen;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ui/animation/UIViewAnimationEvents.h"
 #include "game/ui/sound/KIROUtility.h"
 #include "game/ui/sound/SoundController.h"
 #include "game/ui/sound/SoundManagerListener.h"
@@ -69,14 +70,16 @@ engine::SceneObject& VolumePanel(engine::SceneObject& ui) {
     // A dimmed screen that takes every tap, with the card in the middle.
     engine::SceneObject& panel = Child(ui, "VolumePanel");
     panel.AddComponent<engine::RectTransform>()->Stretch();
-    panel.AddComponent<engine::Image>()->SetColor(Color(0.0f, 0.02f, 0.06f, 0.6f));
+    StyledImage(panel, record::kDim);
+    FadeInOut(panel);
     engine::SceneObject& card = Child(panel, "VolumeCard");
     Place(card, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.0f, 0.0f), Vector2(640.0f, 400.0f));
-    Picture(card, art::kCard, Color(0.10f, 0.16f, 0.30f, 1.0f));
+    Card(card, Color(0.10f, 0.16f, 0.30f, 1.0f));
+    PopIn(card);
     engine::SceneObject& face = Face(card, "Face", Color(0.17f, 0.27f, 0.46f, 1.0f));
     engine::SceneObject& title = Child(face, "Title");
     Place(title, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -24.0f), Vector2(600.0f, 56.0f));
-    Caption(title, "Caption", "SOUND", 38, Color(1.0f, 1.0f, 1.0f, 1.0f));
+    Title(title, "SOUND", TitleScale::Dialogue);
 
     std::shared_ptr<engine::AudioMixer> mixer = game::KIROUtility::GetDefaultAudioMixer(runtime);
     auto row = [&](const char* label, const char* sliderName, float y, const Color& fill,
@@ -114,7 +117,7 @@ engine::SceneObject& VolumePanel(engine::SceneObject& ui) {
     engine::Button& close =
         PushButton(face, "VolumeCloseButton", "DONE", 24, Color(0.36f, 0.80f, 0.22f, 1.0f),
                    Color(0.20f, 0.52f, 0.12f, 1.0f), [panelRef] {
-                       if (panelRef) panelRef->SetActive(false);
+                       if (panelRef) game::HideView(*panelRef);
                    });
     Place(close.GetObject(), Vector2(0.5f, 0.0f), Vector2(0.0f, 0.0f), Vector2(15.0f, 30.0f),
           Vector2(200.0f, 68.0f));
