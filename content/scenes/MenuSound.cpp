@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/menus/MenuSettings.h"
 #include "game/ui/animation/UIViewAnimationEvents.h"
 #include "game/ui/sound/KIROUtility.h"
 #include "game/ui/sound/SoundController.h"
@@ -22,7 +23,17 @@ namespace content::parts {
 
 namespace {
 constexpr const char* kClickObjectName = "ButtonClickSound";
-}
+
+// Keeps a slider's readout current while it shows: the slider is also moved by the stored value when
+// the panel first opens and by its reset, neither of which tells anyone.
+class SliderReadout : public engine::Behaviour {
+  public:
+    engine::Ref<game::SliderValueText> Text;
+    void LateUpdate() override {
+        if (Text) Text->Refresh();
+    }
+};
+}  // namespace
 
 engine::Ref<game::SoundController> SharedClickSound(engine::Scene& scene) {
     engine::Runtime& runtime = scene.GetRuntime();
@@ -85,12 +96,23 @@ engine::SceneObject& VolumePanel(engine::SceneObject& ui) {
     auto row = [&](const char* label, const char* sliderName, float y, const Color& fill,
                    game::StoredVolume& volume) {
         engine::SceneObject& text = Child(face, std::string(sliderName) + "Label");
-        Place(text, Vector2(0.5f, 1.0f), Vector2(0.0f, 0.5f), Vector2(-270.0f, y), Vector2(160.0f, 48.0f));
+        Place(text, Vector2(0.5f, 1.0f), Vector2(0.0f, 0.5f), Vector2(-284.0f, y), Vector2(144.0f, 48.0f));
         Caption(text, "Caption", label, 26, Color(0.85f, 0.90f, 0.97f, 1.0f), false)
             .SetAlignment(engine::TextAnchor::MiddleLeft);
         engine::Slider& slider = TrackSlider(face, sliderName, fill, -80.0f, 0.0f);
-        Place(slider.GetObject(), Vector2(0.5f, 1.0f), Vector2(1.0f, 0.5f), Vector2(270.0f, y),
-              Vector2(340.0f, 48.0f));
+        slider.SetWholeNumbers(true);
+        Place(slider.GetObject(), Vector2(0.5f, 1.0f), Vector2(1.0f, 0.5f), Vector2(284.0f, y),
+              Vector2(310.0f, 48.0f));
+        // The level in decibels beside the slider, as the slider moves.
+        engine::SceneObject& value = Child(face, std::string(sliderName) + "Value");
+        Place(value, Vector2(0.5f, 1.0f), Vector2(0.0f, 0.5f), Vector2(-136.0f, y), Vector2(104.0f, 48.0f));
+        engine::Text& valueText = StyledText(value, "", record::kLabel);
+        valueText.SetFontSize(22);
+        valueText.SetAlignment(engine::TextAnchor::MiddleRight);
+        auto* shown = value.AddComponent<game::SliderValueText>();
+        shown->Postfix = " dB";
+        shown->SliderValue = &slider;
+        value.AddComponent<SliderReadout>()->Text = shown;
         volume.Mixer = mixer;
         volume.Slide = &slider;
         engine::Ref<game::StoredVolume> handle = &volume;

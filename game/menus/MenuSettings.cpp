@@ -287,7 +287,9 @@ std::string SliderValueText::Format(float value) {
     return buffer;
 }
 
-void SliderValueText::OnEnable() {
+void SliderValueText::OnEnable() { Refresh(); }
+
+void SliderValueText::Refresh() {
     if (!T) T = GetObject().GetComponent<engine::Text>();
     if (T && SliderValue) T->SetText(Prefix + Format(SliderValue->Value()) + Postfix);
 }

@@ -142,6 +142,8 @@ class SliderValueText : public engine::Behaviour {
     engine::Ref<engine::Slider> SliderValue;
 
     void OnEnable() override;
+    // Shows the slider's value now (a screen that follows the slider calls it on every change).
+    void Refresh();
     // The shortest general form: 0.5 -> "0.5", 1 -> "1".
     static std::string Format(float value);
 };
