@@ -260,7 +260,7 @@ void BuildVehiclePanel(SceneObject& canvas, engine::Runtime& runtime, MainMenuSc
                                             kTealFace, kTealBase, ClickThen(click, [] {
                                                 game::KIROApplication::LoadLevel(kGarageSceneName);
                                             }));
-    Place(garage.GetObject(), Vector2(1.0f, 0.5f), Vector2(1.0f, 0.5f), Vector2(-270.0f, 0.0f), Vector2(190.0f, 76.0f));
+    Place(garage.GetObject(), Vector2(1.0f, 0.5f), Vector2(1.0f, 0.5f), Vector2(-272.0f, 0.0f), Vector2(214.0f, 76.0f));
     // The level panel takes the screen: this one steps aside rather than show through it.
     engine::Ref<SceneObject> self = &panel;
     engine::Button& levels = IconPushButton(card, "PickLevelButton", Glyph(runtime, "flag-checkered"), "LEVELS", 26,
@@ -268,7 +268,7 @@ void BuildVehiclePanel(SceneObject& canvas, engine::Runtime& runtime, MainMenuSc
                                                 if (self) game::HideView(*self);
                                                 if (menu) menu->LevelSelectionPressed();
                                             });
-    Place(levels.GetObject(), Vector2(1.0f, 0.5f), Vector2(1.0f, 0.5f), Vector2(-30.0f, 0.0f), Vector2(220.0f, 76.0f));
+    Place(levels.GetObject(), Vector2(1.0f, 0.5f), Vector2(1.0f, 0.5f), Vector2(-36.0f, 0.0f), Vector2(220.0f, 76.0f));
     panel.SetActive(false);
 }
 

@@ -168,8 +168,13 @@ engine::SceneObject& RateUsDialogue(engine::SceneObject& canvas, engine::Ref<gam
     auto [dialog, card] =
         ModalCard(canvas, game::MainMenuButtons::kRateUsDialogueName, "RateUsCard", Vector2(600.0f, 340.0f));
     engine::SceneObject& question = Child(card, "RateUsText");
-    Place(question, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -30.0f), Vector2(540.0f, 150.0f));
+    Place(question, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -26.0f), Vector2(540.0f, 100.0f));
     Caption(question, "Caption", "Enjoying Depot Drive?\nRate us on the store!", 30, Color(1.0f, 1.0f, 1.0f, 1.0f));
+    engine::SceneObject& stars = Child(card, "RateUsStars");
+    Place(stars, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -130.0f), Vector2(400.0f, 64.0f));
+    const std::string star = Glyph(canvas.GetScene().GetRuntime(), "star");
+    widgets::StyledText(stars, star + " " + star + " " + star + " " + star + " " + star, widgets::record::kIcon)
+        .SetColor(Color(1.0f, 0.82f, 0.2f, 1.0f));
     engine::Button& rate = PushButton(card, "RateNowButton", "RATE NOW", 26, kGreenFace, kGreenBase, [menu] {
         if (!menu) return;
         menu->RateUsButtonClick();
