@@ -42,6 +42,7 @@ void RegisterContent(engine::Runtime& runtime) {
     scenes.Register(kStartSceneName, BuildStartScene);
     scenes.Register(game::KIROApplication::kLoadingSceneName, BuildLoadingScene);
     scenes.Register(kMainMenuSceneName, BuildMainMenuScene);
+    scenes.Register(kMainMenuPanelsSceneName, BuildMainMenuPanelsScene);
     scenes.Register(kLevelSelectionSceneName, BuildLevelSelectionScene);
     scenes.Register(kStoreSceneName, BuildStoreScene);
     scenes.Register(kProductPurchaseSceneName, BuildProductPurchaseScene);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/scenes/GamePlayParts.h"
+#include "content/scenes/MenuWidgets.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -144,15 +145,27 @@ engine::Button& ButtonAt(SceneObject& parent, const std::string& name, const std
     return *button;
 }
 
-// A dimmed full-screen backdrop that takes every touch, with a card in the middle.
+// A dimmed full-screen backdrop that takes every touch, with a card in the middle: the menus' dim
+// and card, popping in whenever the screen shows.
 SceneObject* Screen(SceneObject& canvas, const std::string& name, Vector2 cardSize, SceneObject*& card) {
     SceneObject* screen = Node(canvas, name);
     screen->AddComponent<engine::RectTransform>()->Stretch();
-    screen->AddComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.55f});
+    widgets::StyledImage(*screen, widgets::record::kDim);
     card = Node(*screen, "Card");
     Place(*card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, cardSize);
-    Panel(*card, kCard);
+    widgets::Card(*card);
+    widgets::PopIn(*card);
     return screen;
+}
+
+// A raised button of the menus on a screen's card, its base a shade darker than its face.
+engine::Button& CardButton(SceneObject& card, const std::string& name, const std::string& caption, Vector2 anchor,
+                           Vector2 position, Vector2 size, const Color& color, std::function<void()> onClick,
+                           int fontSize = 26) {
+    const Color base(color.r * 0.62f, color.g * 0.62f, color.b * 0.62f, color.a);
+    engine::Button& button = widgets::PushButton(card, name, caption, fontSize, color, base, std::move(onClick));
+    Place(button.GetObject(), anchor, {0.5f, 0.5f}, position, size + Vector2(0.0f, widgets::kDepth));
+    return button;
 }
 
 template <class T>
@@ -353,7 +366,7 @@ Hud BuildHud(engine::Scene& scene, const LevelRecord* level, int levelNumber,
             LabelAt(*chip, "Value", stats[i][1], 28, {0.5f, 0}, {0, 22}, {170, 36}, engine::TextAnchor::MiddleCenter, Color::White(), true);
         }
     }
-    ButtonAt(*card, "ObjectiveOkButton", "LET'S GO", {0.5f, 0}, {0, 55}, {260, 64}, kOrange, call(&C::Ok_Objective), 28);
+    CardButton(*card, "ObjectiveOkButton", "LET'S GO", {0.5f, 0}, {0, 55}, {260, 64}, kOrange, call(&C::Ok_Objective), 28);
     objective->SetActive(false);
     hud.objectivePanel = objective;
 
@@ -362,9 +375,9 @@ Hud BuildHud(engine::Scene& scene, const LevelRecord* level, int levelNumber,
     // ---- Pause ----
     SceneObject* pause = Screen(*canvas, H::kPauseScreenName, {460, 420}, card);
     LabelAt(*card, "PauseTitle", "PAUSED", 40, {0.5f, 1}, {0, -55}, {400, 56}, engine::TextAnchor::MiddleCenter, kGold, true);
-    ButtonAt(*card, "ResumeButton", "RESUME", {0.5f, 0.5f}, {0, 30}, {300, 66}, kGreen, call(&C::ResumeButtonPressed), 28);
-    ButtonAt(*card, "RestartButton", "RESTART", {0.5f, 0.5f}, {0, -55}, {300, 66}, kBlue, call(&C::RestartButtonPressed), 28);
-    ButtonAt(*card, "HomeButton", "HOME", {0.5f, 0.5f}, {0, -140}, {300, 66}, kOrange, call(&C::HomeButtonPressed), 28);
+    CardButton(*card, "ResumeButton", "RESUME", {0.5f, 0.5f}, {0, 30}, {300, 66}, kGreen, call(&C::ResumeButtonPressed), 28);
+    CardButton(*card, "RestartButton", "RESTART", {0.5f, 0.5f}, {0, -55}, {300, 66}, kBlue, call(&C::RestartButtonPressed), 28);
+    CardButton(*card, "HomeButton", "HOME", {0.5f, 0.5f}, {0, -140}, {300, 66}, kOrange, call(&C::HomeButtonPressed), 28);
     hud.pauseScreen = pause;
 
     // ---- Complete: stars, reward, bonus, damage ----
@@ -386,9 +399,9 @@ Hud BuildHud(engine::Scene& scene, const LevelRecord* level, int levelNumber,
         LabelAt(*row, "Caption", rows[i], 20, {0, 0.5f}, {130, 0}, {240, 36}, engine::TextAnchor::MiddleLeft, {0.8f, 0.85f, 0.95f, 1.0f});
         *values[i] = &LabelAt(*row, valueNames[i], "0", 24, {1, 0.5f}, {-110, 0}, {200, 36}, engine::TextAnchor::MiddleRight, Color::White(), true);
     }
-    ButtonAt(*card, "HomeButton", "HOME", {0.5f, 0}, {-220, 55}, {190, 64}, kOrange, call(&C::HomeButtonPressed), 26);
-    ButtonAt(*card, "RestartButton", "RETRY", {0.5f, 0}, {0, 55}, {190, 64}, kBlue, call(&C::RestartButtonPressed), 26);
-    ButtonAt(*card, "NextLevelButton", "NEXT", {0.5f, 0}, {220, 55}, {190, 64}, kGreen, call(&C::NextButtonPressed), 26);
+    CardButton(*card, "HomeButton", "HOME", {0.5f, 0}, {-220, 55}, {190, 64}, kOrange, call(&C::HomeButtonPressed), 26);
+    CardButton(*card, "RestartButton", "RETRY", {0.5f, 0}, {0, 55}, {190, 64}, kBlue, call(&C::RestartButtonPressed), 26);
+    CardButton(*card, "NextLevelButton", "NEXT", {0.5f, 0}, {220, 55}, {190, 64}, kGreen, call(&C::NextButtonPressed), 26);
     hud.completeScreen = complete;
 
     // ---- Fail ----
@@ -396,8 +409,8 @@ Hud BuildHud(engine::Scene& scene, const LevelRecord* level, int levelNumber,
     LabelAt(*card, "FailTitle", "LEVEL FAILED", 40, {0.5f, 1}, {0, -55}, {520, 56}, engine::TextAnchor::MiddleCenter, {1.0f, 0.4f, 0.3f, 1.0f}, true);
     LabelAt(*card, "FailText", "Out of time or out of chances. Try again!", 22, {0.5f, 0.5f}, {0, 20}, {500, 60},
             engine::TextAnchor::MiddleCenter, Color::White());
-    ButtonAt(*card, "HomeButton", "HOME", {0.5f, 0}, {-120, 60}, {200, 64}, kOrange, call(&C::HomeButtonPressed), 26);
-    ButtonAt(*card, "RestartButton", "RETRY", {0.5f, 0}, {120, 60}, {200, 64}, kBlue, call(&C::RestartButtonPressed), 26);
+    CardButton(*card, "HomeButton", "HOME", {0.5f, 0}, {-120, 60}, {200, 64}, kOrange, call(&C::HomeButtonPressed), 26);
+    CardButton(*card, "RestartButton", "RETRY", {0.5f, 0}, {120, 60}, {200, 64}, kBlue, call(&C::RestartButtonPressed), 26);
     hud.failScreen = fail;
     return hud;
 }

@@ -2,6 +2,7 @@
 
 #include "content/scenes/AdFacadePart.h"
 #include "content/scenes/MenuArt.h"
+#include "content/scenes/MenuBalance.h"
 #include "content/scenes/MenuSound.h"
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/SceneParts.h"
@@ -27,6 +28,7 @@ using engine::Vector2;
 using widgets::Caption;
 using widgets::Child;
 using widgets::Face;
+using widgets::IconPushButton;
 using widgets::Picture;
 using widgets::Place;
 using widgets::PushButton;
@@ -95,7 +97,9 @@ void LevelTile(engine::SceneObject& grid, int level, engine::Ref<game::Selection
     engine::SceneObject& lockedFace = Face(locked, "Face", kLockedFace);
     engine::SceneObject& padlock = Child(lockedFace, "Padlock");
     Place(padlock, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.0f, 12.0f), Vector2(64.0f, 64.0f));
-    Picture(padlock, art::kLock, kMutedInk, false).SetRaycastTarget(false);
+    widgets::StyledText(padlock, widgets::Glyph(grid.GetScene().GetRuntime(), "lock"), widgets::record::kIcon)
+        .SetFontSize(44);
+    padlock.GetComponent<engine::Text>()->SetColor(kMutedInk);
     engine::SceneObject& lockedNumber = Child(lockedFace, "Number");
     Place(lockedNumber, Vector2(0.5f, 0.0f), Vector2(0.5f, 0.0f), Vector2(0.0f, 8.0f), Vector2(kTile, 34.0f));
     Caption(lockedNumber, "Caption", number, 24, kMutedInk, false);
@@ -142,15 +146,7 @@ void BuildLevelSelectionScene(engine::Scene& scene) {
     engine::SceneObject& title = Child(canvas, "SceneLabel");
     PlaceBoth(*layout, title, {top, top, Vector2(0.0f, -24.0f), Vector2(640.0f, 64.0f)},
               {top, top, Vector2(70.0f, -24.0f), Vector2(420.0f, 64.0f)});
-    auto* titleText = title.AddComponent<engine::Text>();
-    titleText->SetText("Select Level");
-    titleText->SetFontSize(46);
-    titleText->SetStyle(engine::FontStyle::Bold);
-    titleText->SetAlignment(engine::TextAnchor::MiddleCenter);
-    titleText->SetRaycastTarget(false);
-    auto* titleShadow = title.AddComponent<engine::Shadow>();
-    titleShadow->SetEffectColor(Color(0.0f, 0.0f, 0.0f, 0.4f));
-    titleShadow->SetEffectDistance(Vector2(0.0f, -3.0f));
+    widgets::Title(title, "Select Level", widgets::TitleScale::Screen);
 
     engine::SceneObject* controllerObject = scene.CreateObject("LevelSelectionController");
     controllerObject->AddComponent<game::SelectionScreenBackHandler>();  // the device back key
@@ -180,19 +176,21 @@ void BuildLevelSelectionScene(engine::Scene& scene) {
     const Color tealFace(0.10f, 0.70f, 0.66f, 1.0f), tealBase(0.05f, 0.45f, 0.44f, 1.0f);
     const Color greenFace(0.36f, 0.80f, 0.22f, 1.0f), greenBase(0.20f, 0.52f, 0.12f, 1.0f);
 
-    engine::Button& back = PushButton(canvas, "BackButton", "\xE2\x97\x80  BACK", 24, navyFace, navyBase,
-                                      call(&game::SelectionSceneButtons::BackButtonPress));
+    engine::Runtime& runtime = scene.GetRuntime();
+    engine::Button& back = IconPushButton(canvas, "BackButton", widgets::Glyph(runtime, "chevron-left"), "BACK", 24,
+                                          navyFace, navyBase, call(&game::SelectionSceneButtons::BackButtonPress));
     Place(back.GetObject(), Vector2(0.0f, 1.0f), Vector2(0.0f, 1.0f), Vector2(28.0f, -22.0f),
           Vector2(170.0f, 68.0f));
-    engine::Button& products = PushButton(canvas, "ProductsButton", "PRODUCTS", 24, tealFace, tealBase,
-                                          call(&game::SelectionSceneButtons::ProductsPurchaseButtonPressed));
+    engine::Button& products =
+        IconPushButton(canvas, "ProductsButton", widgets::Glyph(runtime, "box-open"), "PRODUCTS", 24, tealFace,
+                       tealBase, call(&game::SelectionSceneButtons::ProductsPurchaseButtonPressed));
     // In the bottom corners beside Play, so the title keeps the top row to itself; upright, a row above Play.
     const Vector2 shopSize(200.0f, 68.0f);
     PlaceBoth(*layout, products.GetObject(),
               {Vector2(1.0f, 0.0f), Vector2(1.0f, 0.0f), Vector2(-28.0f, 36.0f), shopSize},
               {bottom, Vector2(0.0f, 0.0f), Vector2(10.0f, 134.0f), shopSize});
-    engine::Button& store = PushButton(canvas, "StoreButton", "STORE", 24, tealFace, tealBase,
-                                       call(&game::SelectionSceneButtons::StoreButtonPressed));
+    engine::Button& store = IconPushButton(canvas, "StoreButton", widgets::Glyph(runtime, "cart-shopping"), "STORE",
+                                           24, tealFace, tealBase, call(&game::SelectionSceneButtons::StoreButtonPressed));
     PlaceBoth(*layout, store.GetObject(),
               {Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f), Vector2(28.0f, 36.0f), shopSize},
               {bottom, Vector2(1.0f, 0.0f), Vector2(-10.0f, 134.0f), shopSize});

@@ -1,3 +1,5 @@
+#include "content/scenes/MenuArt.h"
+#include "content/scenes/MenuWidgets.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Scene.h"
@@ -22,11 +24,26 @@ void BuildLoadingScene(engine::Scene& scene) {
     screenGroup->SetAlpha(0.0f);
     screenGroup->SetBlocksRaycasts(false);
     auto* screenFade = screen->AddComponent<game::HDK_UIFade>();
-    parts::Label(*screen, "SceneLabel", "Loading", 36);
+    art::EnsureMenuArt(scene.GetRuntime());
+    engine::SceneObject& backdrop = widgets::Child(*screen, "Backdrop");
+    backdrop.AddComponent<engine::RectTransform>()->Stretch();
+    widgets::Picture(backdrop, art::kBackdrop, engine::Color::White(), false).SetRaycastTarget(false);
+    engine::SceneObject& title = widgets::Child(*screen, "LoadingTitle");
+    widgets::Place(title, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -90.0f}, {700.0f, 80.0f});
+    widgets::Title(title, "DEPOT DRIVE", widgets::TitleScale::Screen);
+    engine::SceneObject& label = widgets::Child(*screen, "SceneLabel");
+    widgets::Place(label, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -82.0f}, {400.0f, 44.0f});
+    widgets::StyledText(label, "Loading", widgets::record::kHeading).SetFontSize(30);
+    engine::SceneObject& tip = widgets::Child(*screen, "LoadingTip");
+    widgets::Place(tip, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {900.0f, 40.0f});
+    engine::Text& tipText = widgets::StyledText(tip, "Tip: every bump costs a chance. Take the corners gently!",
+                                                widgets::record::kLabel);
+    tipText.SetFontSize(22);
+    tipText.SetAlignment(engine::TextAnchor::MiddleCenter);
 
     // The truck drives above the bar; the selector shows one tagged icon.
     engine::SceneObject* animation = scene.CreateObject("LoadingAnimation", &screen->GetTransform());
-    parts::Place(*animation, {0.5f, 0.5f}, {0.0f, 90.0f}, {160.0f, 96.0f});
+    parts::Place(*animation, {0.5f, 0.5f}, {0.0f, 80.0f}, {200.0f, 120.0f});
     animation->AddComponent<game::LoadingAnimationSelector>();
     engine::SceneObject* truck = scene.CreateObject("TruckIcon", &animation->GetTransform());
     truck->AddComponent<engine::RectTransform>()->Stretch();
@@ -41,7 +58,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     auto* trackImage = track->AddComponent<engine::Image>();
     trackImage->SetSprite("LoadingBarTrack");
     trackImage->SetType(engine::ImageType::Sliced);
-    trackImage->SetColor(engine::Color(0.05f, 0.07f, 0.1f, 0.85f));
+    trackImage->SetColor(engine::Color(0.02f, 0.05f, 0.12f, 0.85f));
 
     engine::SceneObject* bar = scene.CreateObject("LoadingBar", &screen->GetTransform());
     parts::Place(*bar, {0.5f, 0.5f}, {0.0f, 0.0f}, {kBarWidth, 32.0f});
@@ -59,8 +76,10 @@ void BuildLoadingScene(engine::Scene& scene) {
     mask->AddComponent<engine::Image>()->SetSprite("LoadingTextMask");
     mask->GetTransform().SetLocalScale(engine::Vector3(0.1f, 1.0f, 1.0f));
 
-    engine::Text& percentage = parts::Label(*screen, "LoadingPercentage", "0%", 28);
-    parts::Place(percentage.GetObject(), {0.5f, 0.5f}, {0.0f, -70.0f}, {300.0f, 44.0f});
+    engine::SceneObject& percent = widgets::Child(*screen, "LoadingPercentage");
+    widgets::Place(percent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {kBarWidth, 32.0f});
+    engine::Text& percentage = widgets::StyledText(percent, "0%", widgets::record::kCaption);
+    percentage.SetFontSize(22);
     screen->SetActive(false);
 
     // Drawn over everything until the loader fades it out.

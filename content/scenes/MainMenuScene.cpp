@@ -35,6 +35,8 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 using widgets::ButtonIcon;
+using widgets::IconPushButton;
+using widgets::ModalCard;
 using widgets::Caption;
 using widgets::Glyph;
 using widgets::Icon;
@@ -49,7 +51,6 @@ const Color kNavyFace(0.22f, 0.36f, 0.58f, 1.0f), kNavyBase(0.13f, 0.22f, 0.38f,
 const Color kOrangeFace(1.0f, 0.67f, 0.15f, 1.0f), kOrangeBase(0.80f, 0.40f, 0.06f, 1.0f);
 const Color kRedFace(0.85f, 0.30f, 0.24f, 1.0f), kRedBase(0.55f, 0.16f, 0.12f, 1.0f);
 const Color kPanel(0.02f, 0.06f, 0.14f, 0.55f);
-const Color kGold(1.0f, 0.84f, 0.25f, 1.0f);
 
 struct Spot {
     Vector2 anchor, pivot, position, size;
@@ -68,21 +69,6 @@ void RowLabel(engine::SceneObject& card, const std::string& name, const std::str
     Place(o, Vector2(0.0f, 1.0f), Vector2(0.0f, 1.0f), Vector2(36.0f, -top), Vector2(200.0f, 60.0f));
     Caption(o, "Caption", text, 26, Color(0.85f, 0.90f, 0.97f, 1.0f), false)
         .SetAlignment(engine::TextAnchor::MiddleLeft);
-}
-
-// A modal over the menu: a dimmed screen that takes the taps meant for the menu, and the card on it.
-struct Modal {
-    engine::SceneObject& dialog;
-    engine::SceneObject& card;
-};
-Modal ModalCard(engine::SceneObject& canvas, const std::string& name, const std::string& cardName, Vector2 cardSize) {
-    engine::SceneObject& dialog = Child(canvas, name);
-    dialog.AddComponent<engine::RectTransform>()->Stretch();
-    dialog.AddComponent<engine::Image>()->SetColor(Color(0.0f, 0.0f, 0.0f, 0.6f));
-    engine::SceneObject& card = Child(dialog, cardName);
-    Place(card, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.0f, 0.0f), cardSize);
-    Picture(card, art::kCard, Color(0.13f, 0.20f, 0.32f, 1.0f));
-    return {dialog, card};
 }
 
 engine::Template QuitDialogue() {
@@ -113,7 +99,7 @@ engine::SceneObject& SettingsDialog(engine::SceneObject& canvas, engine::Runtime
     auto [dialog, card] = ModalCard(canvas, "SettingsDialog", "SettingsCard", Vector2(660.0f, 560.0f));
     engine::SceneObject& title = Child(card, "SettingsTitle");
     Place(title, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -22.0f), Vector2(400.0f, 60.0f));
-    Caption(title, "Caption", "SETTINGS", 38, Color(1.0f, 1.0f, 1.0f, 1.0f));
+    widgets::Title(title, "SETTINGS", widgets::TitleScale::Dialogue);
 
     // Sound: one button that turns everything heard on or off.
     RowLabel(card, "SoundLabel", "Sound", 110.0f);
@@ -182,8 +168,13 @@ engine::SceneObject& RateUsDialogue(engine::SceneObject& canvas, engine::Ref<gam
     auto [dialog, card] =
         ModalCard(canvas, game::MainMenuButtons::kRateUsDialogueName, "RateUsCard", Vector2(600.0f, 340.0f));
     engine::SceneObject& question = Child(card, "RateUsText");
-    Place(question, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -30.0f), Vector2(540.0f, 150.0f));
+    Place(question, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -26.0f), Vector2(540.0f, 100.0f));
     Caption(question, "Caption", "Enjoying Depot Drive?\nRate us on the store!", 30, Color(1.0f, 1.0f, 1.0f, 1.0f));
+    engine::SceneObject& stars = Child(card, "RateUsStars");
+    Place(stars, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -130.0f), Vector2(400.0f, 64.0f));
+    const std::string star = Glyph(canvas.GetScene().GetRuntime(), "star");
+    widgets::StyledText(stars, star + " " + star + " " + star + " " + star + " " + star, widgets::record::kIcon)
+        .SetColor(Color(1.0f, 0.82f, 0.2f, 1.0f));
     engine::Button& rate = PushButton(card, "RateNowButton", "RATE NOW", 26, kGreenFace, kGreenBase, [menu] {
         if (!menu) return;
         menu->RateUsButtonClick();
@@ -214,16 +205,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
     engine::SceneObject& title = Child(canvas, "SceneLabel");
     PlaceBoth(*layout, title, {top, top, Vector2(0.0f, -110.0f), Vector2(700.0f, 96.0f)},
               {top, top, Vector2(0.0f, -220.0f), Vector2(680.0f, 96.0f)});
-    auto* titleText = title.AddComponent<engine::Text>();
-    titleText->SetText("DEPOT DRIVE");
-    titleText->SetFontSize(72);
-    titleText->SetStyle(engine::FontStyle::Bold);
-    titleText->SetColor(kGold);
-    titleText->SetAlignment(engine::TextAnchor::MiddleCenter);
-    titleText->SetRaycastTarget(false);
-    auto* titleShadow = title.AddComponent<engine::Shadow>();
-    titleShadow->SetEffectColor(Color(0.0f, 0.0f, 0.0f, 0.5f));
-    titleShadow->SetEffectDistance(Vector2(0.0f, -5.0f));
+    widgets::Title(title, "DEPOT DRIVE", widgets::TitleScale::Game);
 
     // The balance, top left, as every menu screen shows it.
     const widgets::BalanceChips chips = widgets::Balance(canvas);
@@ -249,21 +231,23 @@ void BuildMainMenuScene(engine::Scene& scene) {
         };
     };
 
-    engine::Button& start = PushButton(canvas, "StartButton", "PLAY", 52, kGreenFace, kGreenBase,
-                                       call(&game::MainMenuButtons::StartButtonPressed));
+    engine::Button& start = IconPushButton(canvas, "StartButton", Glyph(runtime, "play"), "PLAY", 52, kGreenFace,
+                                           kGreenBase, call(&game::MainMenuButtons::StartButtonPressed));
     PlaceBoth(*layout, start.GetObject(), {middle, middle, Vector2(0.0f, -10.0f), Vector2(400.0f, 120.0f)},
               {middle, middle, Vector2(0.0f, 60.0f), Vector2(420.0f, 130.0f)});
-    engine::Button& garage = PushButton(canvas, "GarageButton", "GARAGE", 30, kOrangeFace, kOrangeBase, [] {
+    engine::Button& garage = IconPushButton(canvas, "GarageButton", Glyph(runtime, "truck"), "GARAGE", 30,
+                                            kOrangeFace, kOrangeBase, [] {
         game::KIROApplication::LoadLevel(kGarageSceneName);
     });
     PlaceBoth(*layout, garage.GetObject(), {middle, middle, Vector2(-330.0f, -160.0f), Vector2(300.0f, 84.0f)},
               {middle, middle, Vector2(0.0f, -100.0f), Vector2(360.0f, 90.0f)});
-    engine::Button& store = PushButton(canvas, "StoreButton", "STORE", 30, kTealFace, kTealBase,
-                                       call(&game::MainMenuButtons::StoreButtonPressed));
+    engine::Button& store = IconPushButton(canvas, "StoreButton", Glyph(runtime, "cart-shopping"), "STORE", 30,
+                                           kTealFace, kTealBase, call(&game::MainMenuButtons::StoreButtonPressed));
     PlaceBoth(*layout, store.GetObject(), {middle, middle, Vector2(0.0f, -160.0f), Vector2(300.0f, 84.0f)},
               {middle, middle, Vector2(0.0f, -220.0f), Vector2(360.0f, 90.0f)});
-    engine::Button& products = PushButton(canvas, "ProductsButton", "PRODUCTS", 30, kTealFace, kTealBase,
-                                          call(&game::MainMenuButtons::ProductsPurchaseButtonPressed));
+    engine::Button& products =
+        IconPushButton(canvas, "ProductsButton", Glyph(runtime, "box-open"), "PRODUCTS", 30, kTealFace, kTealBase,
+                       call(&game::MainMenuButtons::ProductsPurchaseButtonPressed));
     PlaceBoth(*layout, products.GetObject(), {middle, middle, Vector2(330.0f, -160.0f), Vector2(300.0f, 84.0f)},
               {middle, middle, Vector2(0.0f, -340.0f), Vector2(360.0f, 90.0f)});
 

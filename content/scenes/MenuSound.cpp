@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/menus/MenuSettings.h"
+#include "game/ui/animation/UIViewAnimationEvents.h"
 #include "game/ui/sound/KIROUtility.h"
 #include "game/ui/sound/SoundController.h"
 #include "game/ui/sound/SoundManagerListener.h"
@@ -21,7 +23,17 @@ namespace content::parts {
 
 namespace {
 constexpr const char* kClickObjectName = "ButtonClickSound";
-}
+
+// Keeps a slider's readout current while it shows: the slider is also moved by the stored value when
+// the panel first opens and by its reset, neither of which tells anyone.
+class SliderReadout : public engine::Behaviour {
+  public:
+    engine::Ref<game::SliderValueText> Text;
+    void LateUpdate() override {
+        if (Text) Text->Refresh();
+    }
+};
+}  // namespace
 
 engine::Ref<game::SoundController> SharedClickSound(engine::Scene& scene) {
     engine::Runtime& runtime = scene.GetRuntime();
@@ -69,25 +81,38 @@ engine::SceneObject& VolumePanel(engine::SceneObject& ui) {
     // A dimmed screen that takes every tap, with the card in the middle.
     engine::SceneObject& panel = Child(ui, "VolumePanel");
     panel.AddComponent<engine::RectTransform>()->Stretch();
-    panel.AddComponent<engine::Image>()->SetColor(Color(0.0f, 0.02f, 0.06f, 0.6f));
+    StyledImage(panel, record::kDim);
+    FadeInOut(panel);
     engine::SceneObject& card = Child(panel, "VolumeCard");
     Place(card, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.0f, 0.0f), Vector2(640.0f, 400.0f));
-    Picture(card, art::kCard, Color(0.10f, 0.16f, 0.30f, 1.0f));
+    Card(card, Color(0.10f, 0.16f, 0.30f, 1.0f));
+    PopIn(card);
     engine::SceneObject& face = Face(card, "Face", Color(0.17f, 0.27f, 0.46f, 1.0f));
     engine::SceneObject& title = Child(face, "Title");
     Place(title, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -24.0f), Vector2(600.0f, 56.0f));
-    Caption(title, "Caption", "SOUND", 38, Color(1.0f, 1.0f, 1.0f, 1.0f));
+    Title(title, "SOUND", TitleScale::Dialogue);
 
     std::shared_ptr<engine::AudioMixer> mixer = game::KIROUtility::GetDefaultAudioMixer(runtime);
     auto row = [&](const char* label, const char* sliderName, float y, const Color& fill,
                    game::StoredVolume& volume) {
         engine::SceneObject& text = Child(face, std::string(sliderName) + "Label");
-        Place(text, Vector2(0.5f, 1.0f), Vector2(0.0f, 0.5f), Vector2(-270.0f, y), Vector2(160.0f, 48.0f));
+        Place(text, Vector2(0.5f, 1.0f), Vector2(0.0f, 0.5f), Vector2(-284.0f, y), Vector2(144.0f, 48.0f));
         Caption(text, "Caption", label, 26, Color(0.85f, 0.90f, 0.97f, 1.0f), false)
             .SetAlignment(engine::TextAnchor::MiddleLeft);
         engine::Slider& slider = TrackSlider(face, sliderName, fill, -80.0f, 0.0f);
-        Place(slider.GetObject(), Vector2(0.5f, 1.0f), Vector2(1.0f, 0.5f), Vector2(270.0f, y),
-              Vector2(340.0f, 48.0f));
+        slider.SetWholeNumbers(true);
+        Place(slider.GetObject(), Vector2(0.5f, 1.0f), Vector2(1.0f, 0.5f), Vector2(284.0f, y),
+              Vector2(310.0f, 48.0f));
+        // The level in decibels beside the slider, as the slider moves.
+        engine::SceneObject& value = Child(face, std::string(sliderName) + "Value");
+        Place(value, Vector2(0.5f, 1.0f), Vector2(0.0f, 0.5f), Vector2(-136.0f, y), Vector2(104.0f, 48.0f));
+        engine::Text& valueText = StyledText(value, "", record::kLabel);
+        valueText.SetFontSize(22);
+        valueText.SetAlignment(engine::TextAnchor::MiddleRight);
+        auto* shown = value.AddComponent<game::SliderValueText>();
+        shown->Postfix = " dB";
+        shown->SliderValue = &slider;
+        value.AddComponent<SliderReadout>()->Text = shown;
         volume.Mixer = mixer;
         volume.Slide = &slider;
         engine::Ref<game::StoredVolume> handle = &volume;
@@ -114,7 +139,7 @@ engine::SceneObject& VolumePanel(engine::SceneObject& ui) {
     engine::Button& close =
         PushButton(face, "VolumeCloseButton", "DONE", 24, Color(0.36f, 0.80f, 0.22f, 1.0f),
                    Color(0.20f, 0.52f, 0.12f, 1.0f), [panelRef] {
-                       if (panelRef) panelRef->SetActive(false);
+                       if (panelRef) game::HideView(*panelRef);
                    });
     Place(close.GetObject(), Vector2(0.5f, 0.0f), Vector2(0.0f, 0.0f), Vector2(15.0f, 30.0f),
           Vector2(200.0f, 68.0f));

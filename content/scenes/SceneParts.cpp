@@ -1,5 +1,6 @@
 #include "content/scenes/SceneParts.h"
 
+#include "content/scenes/MenuWidgets.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -74,26 +75,30 @@ engine::SceneObject& Dialogue(engine::SceneObject& root, const std::string& ques
     engine::Scene& scene = root.GetScene();
     engine::SceneObject* cover = scene.CreateObject("Cover", &root.GetTransform());
     cover->AddComponent<engine::RectTransform>()->Stretch();
-    cover->AddComponent<engine::Image>()->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
+    widgets::StyledImage(*cover, widgets::record::kDim);
+    widgets::FadeInOut(root);
 
     engine::SceneObject* panel = scene.CreateObject("Panel", &root.GetTransform());
-    Place(*panel, engine::Vector2(0.5f, 0.5f), engine::Vector2::Zero(), engine::Vector2(680.0f, 280.0f));
-    auto* image = panel->AddComponent<engine::Image>();
-    image->SetSprite("ButtonBackground");
-    image->SetType(engine::ImageType::Sliced);
-    image->SetColor(engine::Color(0.16f, 0.22f, 0.32f, 1.0f));
-    engine::Text& text = Label(*panel, "Question", question, 30);
-    Place(text.GetObject(), engine::Vector2(0.5f, 1.0f), engine::Vector2(0.0f, -30.0f),
-          engine::Vector2(620.0f, 130.0f));
+    Place(*panel, engine::Vector2(0.5f, 0.5f), engine::Vector2::Zero(), engine::Vector2(680.0f, 300.0f));
+    widgets::Card(*panel);
+    widgets::PopIn(*panel);
+    engine::SceneObject* line = scene.CreateObject("Question", &panel->GetTransform());
+    Place(*line, engine::Vector2(0.5f, 1.0f), engine::Vector2(0.0f, -34.0f), engine::Vector2(620.0f, 140.0f));
+    engine::Text& text = widgets::StyledText(*line, question, widgets::record::kHeading);
+    text.SetFontSize(32);
     text.SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    text.SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
     return *panel;
 }
 
 engine::Button& DialogueButton(engine::SceneObject& panel, const std::string& name, const std::string& caption,
                                int slot, std::function<void()> onClick) {
-    engine::Button& button = Button(panel, name, caption, std::move(onClick));
+    // The first answer in the game's orange, the other in navy.
+    const engine::Color face = slot == 0 ? engine::Color(1.0f, 0.67f, 0.15f, 1.0f) : engine::Color(0.22f, 0.36f, 0.58f, 1.0f);
+    const engine::Color base = slot == 0 ? engine::Color(0.80f, 0.40f, 0.06f, 1.0f) : engine::Color(0.13f, 0.22f, 0.38f, 1.0f);
+    engine::Button& button = widgets::PushButton(panel, name, caption, 28, face, base, std::move(onClick));
     Place(button.GetObject(), engine::Vector2(slot == 0 ? 0.0f : 1.0f, 0.0f),
-          engine::Vector2(slot == 0 ? 40.0f : -40.0f, 30.0f), engine::Vector2(270.0f, 70.0f));
+          engine::Vector2(slot == 0 ? 40.0f : -40.0f, 32.0f), engine::Vector2(270.0f, 78.0f));
     return button;
 }
 

@@ -15,12 +15,16 @@ inline constexpr const char* kGarageSceneName = "Garage";
 inline constexpr const char* kWaterSceneName = "Water";
 inline constexpr const char* kTestGroundSceneName = "TestGround";
 inline constexpr const char* kUiShowcaseSceneName = "UiShowcase";
+inline constexpr const char* kMainMenuPanelsSceneName = "MainMenuPanels";
 
 // One builder per scene, registered under the scene's name by RegisterContent.
 void BuildStartScene(engine::Scene& scene);
 // "KIROInGameLoadingAnimated": loads the scene named in "KIROSceneToLoadName" with a progress bar.
 void BuildLoadingScene(engine::Scene& scene);
 void BuildMainMenuScene(engine::Scene& scene);
+// The menu in one scene: title screen, main panel, vehicle and level panels, settings and company
+// profile over the depot yard, shown and hidden by MainMenuSceneHandler.
+void BuildMainMenuPanelsScene(engine::Scene& scene);
 void BuildLevelSelectionScene(engine::Scene& scene);
 void BuildStoreScene(engine::Scene& scene);
 void BuildProductPurchaseScene(engine::Scene& scene);

@@ -5,6 +5,7 @@
 #include "game/ads/mediation/AdInitializer.h"
 #include "game/ads/settings/AdFacadeState.h"
 #include "game/shell/KIROApplication.h"
+#include "game/ui/animation/UIViewAnimationEvents.h"
 
 namespace game {
 
@@ -38,7 +39,7 @@ void MainMenuButtons::ProductsPurchaseButtonPressed() {
 void MainMenuButtons::ShowGameCompleteAd() { AdInitializer::ShowGameCompleteScreenAdd(); }
 
 void MainMenuButtons::CloseRateUs() {
-    if (RateusDialogue) RateusDialogue->SetActive(false);
+    if (RateusDialogue) HideView(*RateusDialogue);
 }
 
 void MainMenuButtons::MoreAppsButtonClick() { AdInitializer::MoreAppsButtonPress(); }

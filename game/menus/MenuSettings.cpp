@@ -15,7 +15,10 @@
 #include "engine/ui/Toggle.h"
 #include "game/ads/mediation/AdInitializer.h"
 #include "game/ads/settings/AdFacadeState.h"
+#include "game/menus/MenuCameras.h"
 #include "game/shell/KIROApplication.h"
+#include "game/shell/LevelProgress.h"
+#include "game/ui/animation/UIViewAnimationEvents.h"
 #include "game/ui/sound/SoundController.h"
 #include "game/vehicles/ControlModes.h"
 
@@ -43,6 +46,17 @@ void MainMenuSceneHandler::Start() {
     const int mode = StoredControlMode(runtime.Store());
     if (SettingsForControlMode(mode)) ApplyControlMode(runtime, mode);
     GameControls();
+    if (MainCam)
+        if (auto* orbit = MainCam->GetComponent<DragMouseOrbitDefault>()) orbit->SetEnabled(false);
+}
+
+void MainMenuSceneHandler::CameraOrbits(bool orbit) {
+    if (!MainCam) return;
+    if (auto* drag = MainCam->GetComponent<DragMouseOrbitDefault>()) {
+        if (orbit) drag->distance = kVehicleOrbitDistance;
+        drag->SetEnabled(orbit);
+    }
+    if (auto* glide = MainCam->GetComponent<CamMovement>()) glide->SetEnabled(!orbit);
 }
 
 void MainMenuSceneHandler::Click() {
@@ -52,7 +66,12 @@ void MainMenuSceneHandler::Click() {
 void MainMenuSceneHandler::Overlay() { Show(BlackOut, true); }
 
 void MainMenuSceneHandler::Show(engine::Ref<engine::SceneObject>& panel, bool on) {
-    if (panel) panel->SetActive(on);
+    if (!panel) return;
+    // A panel with a hide animation plays it on its way out.
+    if (on)
+        panel->SetActive(true);
+    else
+        HideView(*panel);
 }
 
 void MainMenuSceneHandler::ShowSoundIcon(bool off) {
@@ -73,6 +92,7 @@ void MainMenuSceneHandler::GarageButtonPressed() {
     Show(MainMenu, false);
     Show(VehicleSelection, true);
     Overlay();
+    CameraOrbits(true);
 }
 
 void MainMenuSceneHandler::BackToMMPressed() {
@@ -80,6 +100,7 @@ void MainMenuSceneHandler::BackToMMPressed() {
     Show(VehicleSelection, false);
     Show(LevelSelection, false);
     Overlay();
+    CameraOrbits(false);
 }
 
 void MainMenuSceneHandler::CompanyProfileButtonPressed() { Show(CompanyProfile, true); }
@@ -165,7 +186,15 @@ void MainMenuSceneHandler::BackToStartingScreen() {
 }
 
 void MainMenuSceneHandler::SelectLevel(int i) {
-    GetRuntime().Store().SetInt(kSelectedStateKey, i);
+    engine::KeyValueStore& store = GetRuntime().Store();
+    store.SetInt(kSelectedStateKey, i);
+    // The level scene plays "SelectedLevel": without it the level played would be the last one
+    // chosen elsewhere, not this one. A locked level is not played at all.
+    if (i < 0 || i >= LevelProgress::UnlockedLevelsCount(store)) {
+        GetLog().Warning("Level " + std::to_string(i + 1) + " is locked; not starting it");
+        return;
+    }
+    store.SetInt(LevelProgress::kSelectedLevelKey, i);
     KIROApplication::LoadLevel(GetRuntime(), "GamePlay");
 }
 
@@ -258,7 +287,9 @@ std::string SliderValueText::Format(float value) {
     return buffer;
 }
 
-void SliderValueText::OnEnable() {
+void SliderValueText::OnEnable() { Refresh(); }
+
+void SliderValueText::Refresh() {
     if (!T) T = GetObject().GetComponent<engine::Text>();
     if (T && SliderValue) T->SetText(Prefix + Format(SliderValue->Value()) + Postfix);
 }

@@ -35,6 +35,9 @@ void SetSoundOff(engine::Runtime& runtime, bool off);
 // separate level-selection and store scenes) uses the same operations.
 class MainMenuSceneHandler : public engine::Behaviour {
   public:
+    // How far the orbit camera stands from the showcased vehicle on the vehicle-selection panel.
+    static constexpr float kVehicleOrbitDistance = 8.0f;
+
     // The control-mode options in mode order (0 buttons, 1 steering wheel, 2 tilt); the first child
     // of each is its selection mark.
     std::vector<engine::Ref<engine::SceneObject>> controls;
@@ -73,6 +76,8 @@ class MainMenuSceneHandler : public engine::Behaviour {
     void LevelSelectionPressed();
     void BackToVehicleSelection();
     void BackToStartingScreen();
+    // "SelectedState" <- i; an unlocked level is also stored as "SelectedLevel" and played, a locked
+    // one is refused with a warning.
     void SelectLevel(int i);
     void WatchVideoAd();
     void GameControls();
@@ -81,6 +86,8 @@ class MainMenuSceneHandler : public engine::Behaviour {
     void Click();
     void Overlay();
     void Show(engine::Ref<engine::SceneObject>& panel, bool on);
+    // The orbit camera on (at kVehicleOrbitDistance) and the glide off, or the other way round.
+    void CameraOrbits(bool orbit);
     void ChooseControls(int mode);
     void ShowSoundIcon(bool off);
 };
@@ -135,6 +142,8 @@ class SliderValueText : public engine::Behaviour {
     engine::Ref<engine::Slider> SliderValue;
 
     void OnEnable() override;
+    // Shows the slider's value now (a screen that follows the slider calls it on every change).
+    void Refresh();
     // The shortest general form: 0.5 -> "0.5", 1 -> "1".
     static std::string Format(float value);
 };

@@ -239,15 +239,24 @@ TEST_P(SceneRenderAtSizeTest, EveryActiveGraphicOfEverySceneIsDrawnAndEveryContr
         content::RegisterContent(runtime);
         for (const std::string& name : runtime.Scenes().RegisteredNames()) states.push_back({name, "", nullptr});
     }
-    states.push_back({"MainMenu", "-quit-dialogue", [](SceneOnScreen& s) { s.Tap(KeyCode::Escape); },
+    // Dialogues animate in over a fraction of a second; they are looked at once they are in place.
+    states.push_back({"MainMenu", "-quit-dialogue",
+                      [](SceneOnScreen& s) {
+                          s.Tap(KeyCode::Escape);
+                          s.Run(30);
+                      },
                       "QuitDialogue(Clone)"});
     states.push_back({"MainMenu", "-settings",
                       [](SceneOnScreen& s) {
                           s.Rt().ActiveScene().Find("SettingsButton")->GetComponent<Button>()->Click();
-                          s.Run(1);
+                          s.Run(30);
                       },
                       "SettingsDialog"});
-    states.push_back({"GamePlay", "-exit-dialogue", [](SceneOnScreen& s) { s.Tap(KeyCode::Escape); },
+    states.push_back({"GamePlay", "-exit-dialogue",
+                      [](SceneOnScreen& s) {
+                          s.Tap(KeyCode::Escape);
+                          s.Run(30);
+                      },
                       "LevelExitDialogue(Clone)"});
     states.push_back({content::kTestGroundSceneName, "-driving", [](SceneOnScreen& s) {
                           s.Rt().ActiveScene().Find("EngineButton")->GetComponent<Button>()->Click();

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace game {
 
@@ -26,6 +27,17 @@ void UIViewAnimationEvents::OnEnable() {
 void UIViewAnimationEvents::OnDisable() {
     UIAnimationEventsBase::OnDisable();
     Shown = false;
+    if (pointerReleased_) {
+        pointerReleased_ = false;
+        if (auto* group = GetObject().GetComponent<engine::CanvasGroup>()) group->SetBlocksRaycasts(true);
+    }
+}
+
+void UIViewAnimationEvents::ReleasePointer() {
+    auto* group = GetObject().GetComponent<engine::CanvasGroup>();
+    if (!group || !group->BlocksRaycasts()) return;
+    group->SetBlocksRaycasts(false);
+    pointerReleased_ = true;
 }
 
 void UIViewAnimationEvents::Show() {
@@ -89,6 +101,16 @@ void UIViewAnimationEvents::ApplyDefaults() {
     OnHide.loopType = tween::LoopType::none;
     OnShow.SetLoopEditable(false);
     OnHide.SetLoopEditable(false);
+}
+
+void HideView(engine::SceneObject& view) {
+    auto* events = view.GetComponent<UIViewAnimationEvents>();
+    if (!events || !events->Enabled() || !view.ActiveInHierarchy() || !events->OnHide.enabled) {
+        view.SetActive(false);
+        return;
+    }
+    events->ReleasePointer();
+    events->Hide();
 }
 
 }  // namespace game

@@ -28,6 +28,9 @@ class UIViewAnimationEvents : public UIAnimationEventsBase {
     void StartLoop();
     // Loop ping-pongs; OnShow and OnHide play once.
     void ApplyDefaults();
+    // Stops the view's canvas group taking the pointer until the view next goes inactive (a hide
+    // on its way out); no canvas group, nothing to do.
+    void ReleasePointer();
 
     void OnAnimationStarted_OnShow();
     void OnAnimationCompleted_OnShow();
@@ -37,6 +40,8 @@ class UIViewAnimationEvents : public UIAnimationEventsBase {
     void OnAnimationCompleted_OnHide();
 
   protected:
+    bool pointerReleased_ = false;
+
     // Plays `event`; when no tween could start, fires its start and calls `completed` now.
     template <class Self>
     void Play(UIAnimationEvent& event, const char* started, const char* completed, void (Self::*completedNow)()) {
@@ -45,5 +50,10 @@ class UIViewAnimationEvents : public UIAnimationEventsBase {
         (static_cast<Self*>(this)->*completedNow)();
     }
 };
+
+// Hides `view` through its UIViewAnimationEvents where it has an active one, else at once. A view
+// that animates out stops taking the pointer at once (through its canvas group, if it has one), so a
+// dialogue on its way out never eats the tap meant for the screen under it.
+void HideView(engine::SceneObject& view);
 
 }  // namespace game

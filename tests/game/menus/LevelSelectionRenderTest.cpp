@@ -49,8 +49,9 @@ class LevelSelectionRenderTest : public testing_support::ShellFixture {
 };
 
 TEST_F(LevelSelectionRenderTest, OpenLockedAndPickedTilesDrawTheirMarks) {
-    const Color32 open(255, 171, 38, 255), locked(77, 94, 122, 255), padlock(184, 199, 219, 255);
-    const Color32 ring(255, 245, 178, 255), play(92, 204, 56, 255);
+    // The faces' gradient darkens them toward their foot, where the face colours are probed.
+    const Color32 open(226, 152, 34, 255), locked(77, 94, 122, 255), padlock(184, 199, 219, 255);
+    const Color32 ring(255, 245, 178, 255), play(80, 177, 49, 255);
     Rt().Store().SetInt("UnlockedLevelsCount", 2);
     Open("LevelSelection");
     RunFrames(2);

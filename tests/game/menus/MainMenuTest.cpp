@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -65,8 +66,14 @@ TEST_F(MainMenuTest, AFreshInstallHasSoundOnTheButtonControlsAndQualityOne) {
     EXPECT_TRUE(Active("SettingsDialog"));
     EXPECT_EQ(MarkedControl(), 0);
     EXPECT_EQ(TextOf("SoundButton"), "ON");
+    // It fades out, taking no taps meanwhile, and is gone once the fade is over.
     Click("SettingsCloseButton");
+    EXPECT_TRUE(Active("SettingsDialog"));
+    EXPECT_FALSE(CanvasGroup::BlocksRaycastsFor(*Rt().Find("SettingsCard")));
+    RunFrames(20);
     EXPECT_FALSE(Active("SettingsDialog"));
+    Click("SettingsButton");
+    EXPECT_TRUE(CanvasGroup::BlocksRaycastsFor(*Rt().Find("SettingsCard")));
 }
 
 TEST_F(MainMenuTest, EachControlModeIsStoredMarkedAppliedAndKeptOverARelaunch) {
@@ -185,6 +192,7 @@ TEST_F(MainMenuTest, TheRatingDialogueOpensOnTheSecondVisitOfARunThenEveryThird)
     OpenMenu();
     ASSERT_TRUE(Active("RateUsDialogue"));
     Click("RateLaterButton");
+    RunFrames(20);  // its fade out
     EXPECT_FALSE(Active("RateUsDialogue"));
 }
 
@@ -244,8 +252,14 @@ TEST_F(MainMenuTest, SingleSceneMenuOperationsShowTheirPanelsAndKeepFirstTimeAtO
     handler->StartGamePlay();
     handler->StartGamePlay();
     EXPECT_EQ(Store().GetInt("FirstTime", -1), 1);
+    // A locked level is refused; an open one is the level played.
     handler->SelectLevel(3);
     EXPECT_EQ(Store().GetInt("SelectedState", -1), 3);
+    EXPECT_FALSE(Store().HasKey("SelectedLevel"));
+    EXPECT_NE(Store().GetString("KIROSceneToLoadName"), "GamePlay");
+    Store().SetInt("UnlockedLevelsCount", 4);
+    handler->SelectLevel(3);
+    EXPECT_EQ(Store().GetInt("SelectedLevel", -1), 3);
     EXPECT_EQ(Store().GetString("KIROSceneToLoadName"), "GamePlay");
 }
 

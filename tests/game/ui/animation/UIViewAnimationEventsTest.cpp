@@ -259,3 +259,38 @@ TEST_F(UIViewAnimationEventsTest, ButtonClicksRestartFromTheAuthoredLayoutAndTog
     EXPECT_EQ(toggled.Count("change start"), 2);
     EXPECT_EQ(toggled.Count("change complete"), 2);
 }
+
+// HideView: a view that animates out stays until its hide ends but stops taking the pointer at
+// once, and takes it again when it is next shown; one that cannot animate goes at once.
+TEST_F(UIViewAnimationEventsTest, HideViewLetsTheScreenBelowTakeTapsWhileTheViewAnimatesOut) {
+    auto* view = MakeView<UIViewAnimationEvents>([](UIViewAnimationEvents& v, SceneObject& root) {
+        root.AddComponent<CanvasGroup>();
+        v.OnShow.enabled = false;
+        v.Loop.enabled = false;
+        v.OnHide = AnimEvent(true, 0.3f);
+        v.OnHide.IgnoreTimeScale = true;
+    });
+    SceneObject& o = view->GetObject();
+    Rt().Clock().SetTimeScale(0.0f);  // as behind a finished level: the hide still plays
+    HideView(o);
+    EXPECT_TRUE(o.ActiveSelf());
+    EXPECT_FALSE(CanvasGroup::BlocksRaycastsFor(o));
+    RunSeconds(0.1f);
+    EXPECT_TRUE(o.ActiveSelf());
+    RunFrames(30);
+    EXPECT_FALSE(o.ActiveSelf());
+    o.SetActive(true);
+    EXPECT_TRUE(CanvasGroup::BlocksRaycastsFor(o));
+    Rt().Clock().SetTimeScale(1.0f);
+
+    auto* plain = MakeView<UIViewAnimationEvents>([](UIViewAnimationEvents& v, SceneObject&) {
+        v.OnShow.enabled = false;
+        v.Loop.enabled = false;
+        v.OnHide.enabled = false;
+    });
+    HideView(plain->GetObject());
+    EXPECT_FALSE(plain->GetObject().ActiveSelf());
+    SceneObject* bare = ActiveScene().CreateObject("Bare");
+    HideView(*bare);
+    EXPECT_FALSE(bare->ActiveSelf());
+}

@@ -294,7 +294,7 @@ TEST_F(VolumeTest, TheMainMenusSoundPanelSetsBothVolumesForGood) {
     EXPECT_FLOAT_EQ(Rt().Store().GetFloat("EffectsVolume"), -25.0f);
     EXPECT_FLOAT_EQ(Parameter("MusicVolume"), -40.0f);
     Click("VolumeCloseButton");
-    RunFrames(1);
+    RunFrames(20);  // its fade out
     EXPECT_FALSE(Rt().Find("VolumePanel"));
 
     Restart(OnDisk());
