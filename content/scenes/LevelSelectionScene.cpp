@@ -2,6 +2,7 @@
 
 #include "content/scenes/AdFacadePart.h"
 #include "content/scenes/MenuArt.h"
+#include "content/scenes/MenuBalance.h"
 #include "content/scenes/MenuSound.h"
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/SceneParts.h"
@@ -152,6 +153,7 @@ void BuildLevelSelectionScene(engine::Scene& scene) {
     titleShadow->SetEffectColor(Color(0.0f, 0.0f, 0.0f, 0.4f));
     titleShadow->SetEffectDistance(Vector2(0.0f, -3.0f));
 
+    widgets::BalanceBar(canvas);
     engine::SceneObject* controllerObject = scene.CreateObject("LevelSelectionController");
     controllerObject->AddComponent<game::SelectionScreenBackHandler>();  // the device back key
     auto* controller = controllerObject->AddComponent<game::SelectionSceneButtons>();

@@ -27,5 +27,8 @@ struct BalanceChips {
     engine::SceneObject* diamonds = nullptr;
 };
 BalanceChips Balance(engine::SceneObject& canvas);
+// The balance chips at the screen's top right, as every menu screen shows them: side by side on a
+// landscape screen, one under the other upright (when the canvas has an OrientationLayout).
+BalanceChips BalanceBar(engine::SceneObject& canvas);
 
 }  // namespace content::widgets
