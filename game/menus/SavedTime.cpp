@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/PlatformServices.h"
@@ -15,15 +17,27 @@ std::string WriteSavedTime(const engine::DateTime& value) {
 }
 
 engine::DateTime ReadSavedTime(engine::Runtime& runtime, std::string_view text) {
-    const engine::Culture& current = runtime.Platform().CurrentCulture();
-    // The current culture reads ISO as well as its own form.
-    engine::DateTime read = current.ParseDateTime(text);
-    if (read != engine::DateTime::MinValue()) return read;
-    for (const char* name : {"en-US", "en-GB", "de-DE", "fr-FR", "ru-RU", "ja-JP"}) {
-        read = engine::Culture::FromName(name).ParseDateTime(text);
-        if (read != engine::DateTime::MinValue()) return read;
+    const engine::DateTime now = runtime.Platform().Now();
+    // ISO reads the same in every culture. A culture's own form may read differently in another
+    // (3/1 is March or January): of the readings, the latest that is not after now, so a change of
+    // language never makes a reward due early, nor one misread into the future hold it back.
+    std::vector<engine::DateTime> readings;
+    auto read = [&](const engine::Culture& culture) {
+        const engine::DateTime d = culture.ParseDateTime(text);
+        if (d != engine::DateTime::MinValue()) readings.push_back(d);
+    };
+    read(runtime.Platform().CurrentCulture());
+    for (const char* name : {"en-US", "en-GB", "de-DE", "fr-FR", "ru-RU", "ja-JP"}) read(engine::Culture::FromName(name));
+    if (readings.empty()) return engine::DateTime::MinValue();
+    std::optional<engine::DateTime> past, future;
+    for (const engine::DateTime& d : readings) {
+        if (d <= now) {
+            if (!past || d > *past) past = d;
+        } else if (!future || d < *future) {
+            future = d;
+        }
     }
-    return engine::DateTime::MinValue();
+    return past ? *past : *future;
 }
 
 int AddToBalance(engine::Runtime& runtime, const char* key, int amount) {
