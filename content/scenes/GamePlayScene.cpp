@@ -101,8 +101,8 @@ void BuildGamePlayScene(engine::Scene& scene) {
     damage->AddComponent<game::DamageManager>();
 
     gameplay::Hud hud = gameplay::BuildHud(scene, level, levelIndex + 1, controller, screens, player);
-    screens->RandomCardScreen = &shop::GiftCardScreen(*hud.canvas, screens);
     screens->GiveCardOnLevelComplete = level && level->GiftCard;
+    if (screens->GiveCardOnLevelComplete) screens->RandomCardScreen = &shop::GiftCardScreen(*hud.canvas, screens);
     // The menus' click on the level's buttons (the pedals and steering are hold controls: silent).
     parts::ClickOnEveryButton(*hud.canvas, parts::SharedClickSound(scene));
 

@@ -79,14 +79,15 @@ BalanceChips BalanceBar(engine::SceneObject& canvas) {
     const BalanceChips chips = Balance(canvas);
     const Vector2 corner(1.0f, 1.0f), size(200.0f, 60.0f);
     const Vector2 coinsWide(-238.0f, -24.0f), diamondsWide(-24.0f, -24.0f);
-    const Vector2 coinsTall(-20.0f, -24.0f), diamondsTall(-20.0f, -96.0f);
+    // Upright, side by side under the top row (back button and title).
+    const Vector2 top(0.5f, 1.0f), coinsTall(-110.0f, -104.0f), diamondsTall(110.0f, -104.0f);
     engine::RectTransform* coins = Place(*chips.coins, corner, corner, coinsWide, size);
     engine::RectTransform* diamonds = Place(*chips.diamonds, corner, corner, diamondsWide, size);
     if (auto* layout = canvas.GetComponent<game::OrientationLayout>()) {
         layout->Landscape.push_back({coins, corner, corner, coinsWide, size});
         layout->Landscape.push_back({diamonds, corner, corner, diamondsWide, size});
-        layout->Portrait.push_back({coins, corner, corner, coinsTall, size});
-        layout->Portrait.push_back({diamonds, corner, corner, diamondsTall, size});
+        layout->Portrait.push_back({coins, top, top, coinsTall, size});
+        layout->Portrait.push_back({diamonds, top, top, diamondsTall, size});
     }
     return chips;
 }

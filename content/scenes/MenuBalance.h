@@ -27,8 +27,8 @@ struct BalanceChips {
     engine::SceneObject* diamonds = nullptr;
 };
 BalanceChips Balance(engine::SceneObject& canvas);
-// The balance chips at the screen's top right, as every menu screen shows them: side by side on a
-// landscape screen, one under the other upright (when the canvas has an OrientationLayout).
+// The balance chips as every menu screen shows them: at the top right of a landscape screen, and
+// upright (when the canvas has an OrientationLayout) side by side under the top row.
 BalanceChips BalanceBar(engine::SceneObject& canvas);
 
 }  // namespace content::widgets

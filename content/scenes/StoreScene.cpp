@@ -57,6 +57,10 @@ void BuildStoreScene(engine::Scene& scene) {
           Vector2(260.0f, 76.0f));
     watch->UI = &watchButton.GetObject();
     watchButton.GetObject().SetActive(false);
+    engine::SceneObject& waiting = Child(video, "NoVideoText");
+    Place(waiting, Vector2(0.5f, 0.0f), Vector2(0.5f, 0.0f), Vector2(0.0f, 30.0f), Vector2(400.0f, 76.0f));
+    Caption(waiting, "Caption", "No video ready yet. Try again soon!", 22, Color(1.0f, 0.84f, 0.25f, 1.0f), false);
+    watch->NoVideo = &waiting;
 
     engine::SceneObject& goods = shop::OfferCard(canvas, "ProductsCard", "boxes-stacked", shop::kTeal, "PRODUCTS",
                                                  "Fuel cans, repair kits, nitro and a bigger depot.");

@@ -113,6 +113,14 @@ void DailyRewardDialogueHandler::ScrollRow() {
     const float step = Spacing + CellWidth;
     const float x = -step * 0.5f - step * static_cast<float>(lastClaimed_ + 1) + W * 0.5f;
     row->SetAnchoredPosition(engine::Vector2(x, row->AnchoredPosition().y));
+    // Only whole cells show: those the visible part cuts are put away rather than drawn clipped.
+    for (size_t i = 0; i < Rewards.size(); ++i) {
+        DailyRewardUI* cell = Rewards[i].UI.Get();
+        if (!cell) continue;
+        const float centre = x + step * (static_cast<float>(i) + 0.5f);
+        const bool inView = centre - CellWidth * 0.5f >= -0.5f && centre + CellWidth * 0.5f <= W + 0.5f;
+        if (cell->GetObject().ActiveSelf() != inView) cell->GetObject().SetActive(inView);
+    }
 }
 
 void DailyRewardDialogueHandler::LateUpdate() {

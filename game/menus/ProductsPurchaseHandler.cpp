@@ -36,6 +36,8 @@ void ProductsPurchaseHandler::Start() {
             GetLog().Warning("The product cell template has no ProductUI; product " + std::to_string(id) + " not listed");
             continue;
         }
+        // Named after its product's key, so a tester reaches "Product3/CoinPurchaseButton".
+        cellObject->SetName(products[static_cast<size_t>(id)].StoreKey());
         ProductInfo& product = products[static_cast<size_t>(id)];
         product.Product = cell;
         product.Init();

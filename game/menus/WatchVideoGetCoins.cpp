@@ -26,6 +26,7 @@ void WatchVideoGetCoins::LateUpdate() {
     if (!UI) return;
     const bool ready = AnyReady();
     if (UI->ActiveSelf() != ready) UI->SetActive(ready);
+    if (NoVideo && NoVideo->ActiveSelf() == ready) NoVideo->SetActive(!ready);
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@ namespace game {
 class WatchVideoGetCoins : public engine::Behaviour {
   public:
     engine::Ref<engine::SceneObject> UI;
+    // Shown instead of `UI` while no network has a video; may be unset.
+    engine::Ref<engine::SceneObject> NoVideo;
     // Whether a network could show a video at the last test.
     bool CanShow = false;
 
