@@ -332,6 +332,7 @@ void DailyRewards(engine::Scene& scene, SceneObject& canvas) {
 
 SceneObject& GiftCardScreen(SceneObject& canvas, engine::Ref<game::GameplayScreensHandler> screens) {
     engine::Runtime& runtime = canvas.GetScene().GetRuntime();
+    art::EnsureMenuArt(runtime);
     SceneObject& screen = Child(canvas, "RandomCardScreen");
     screen.AddComponent<engine::RectTransform>()->Stretch();
     screen.AddComponent<engine::Image>()->SetColor(Color(0.0f, 0.0f, 0.0f, 0.6f));
@@ -350,7 +351,11 @@ SceneObject& GiftCardScreen(SceneObject& canvas, engine::Ref<game::GameplayScree
                                           Color(faces[i].r * 0.6f, faces[i].g * 0.6f, faces[i].b * 0.6f, 1.0f), [gifts] {
                                               if (gifts) gifts->GiveRandomGiftWithSelectedLevel();
                                           });
-        ButtonIcon(pick, Glyph(runtime, "gift"));
+        if (engine::Transform* face = pick.GetObject().GetTransform().Find("Face")) {
+            SceneObject& icon = Child(face->GetObject(), "Icon");
+            icon.AddComponent<engine::RectTransform>()->Stretch();
+            Icon(icon, Glyph(runtime, "gift"), 72, kWhite);
+        }
         Place(pick.GetObject(), kCentre, kCentre, Vector2(-190.0f + 190.0f * static_cast<float>(i), 0.0f),
               Vector2(160.0f, 200.0f));
         generator->Buttons.push_back(&pick);
