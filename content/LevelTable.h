@@ -46,6 +46,8 @@ struct LevelRecord {
     // Painted width and length of the bay, metres.
     engine::Vector2 BaySize{3.2f, 6.5f};
     std::vector<LevelProp> Props;
+    // The complete screen waits for a gift card picked by the player.
+    bool GiftCard = false;
 };
 
 struct LevelTable {

@@ -7,6 +7,7 @@
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/MenuSound.h"
 #include "content/scenes/SceneParts.h"
+#include "content/scenes/ShopParts.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -100,6 +101,8 @@ void BuildGamePlayScene(engine::Scene& scene) {
     damage->AddComponent<game::DamageManager>();
 
     gameplay::Hud hud = gameplay::BuildHud(scene, level, levelIndex + 1, controller, screens, player);
+    screens->GiveCardOnLevelComplete = level && level->GiftCard;
+    if (screens->GiveCardOnLevelComplete) screens->RandomCardScreen = &shop::GiftCardScreen(*hud.canvas, screens);
     // The menus' click on the level's buttons (the pedals and steering are hold controls: silent).
     parts::ClickOnEveryButton(*hud.canvas, parts::SharedClickSound(scene));
 

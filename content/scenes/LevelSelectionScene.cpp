@@ -148,6 +148,7 @@ void BuildLevelSelectionScene(engine::Scene& scene) {
               {top, top, Vector2(70.0f, -24.0f), Vector2(420.0f, 64.0f)});
     widgets::Title(title, "Select Level", widgets::TitleScale::Screen);
 
+    widgets::BalanceBar(canvas);
     engine::SceneObject* controllerObject = scene.CreateObject("LevelSelectionController");
     controllerObject->AddComponent<game::SelectionScreenBackHandler>();  // the device back key
     auto* controller = controllerObject->AddComponent<game::SelectionSceneButtons>();

@@ -7,6 +7,7 @@
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/ShopParts.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -284,6 +285,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
     welcome.SetActive(false);
     scene.CreateObject("FirstVisitMarker")->AddComponent<game::FirstTimeSceneLoad>()->OnLoad = &welcome;
 
+    shop::DailyRewards(scene, canvas);
     parts::MenuAudio(scene);
     parts::ClickOnEveryButton(canvas, parts::SharedClickSound(scene));
     // Built after the click was added to the menu's buttons: the handler clicks for its own.

@@ -9,7 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/menus/BalanceDisplay.h"
+#include "game/menus/CoinsDiamondsDisplayCount.h"
+#include "game/menus/OrientationLayout.h"
 #include "game/ui/effects/FontAwesomeDAL.h"
 
 namespace content::widgets {
@@ -67,10 +68,27 @@ static engine::SceneObject& BalanceChip(engine::SceneObject& canvas, engine::Run
 
 BalanceChips Balance(engine::SceneObject& canvas) {
     engine::Runtime& runtime = canvas.GetScene().GetRuntime();
-    auto* balance = canvas.AddComponent<game::BalanceDisplay>();
+    auto* balance = canvas.AddComponent<game::CoinsDiamondsDisplayCount>();
     BalanceChips chips;
-    chips.coins = &BalanceChip(canvas, runtime, "CoinBalance", "coins", kGold, balance->Coins);
-    chips.diamonds = &BalanceChip(canvas, runtime, "DiamondBalance", "gem", kDiamond, balance->Diamonds);
+    chips.coins = &BalanceChip(canvas, runtime, "CoinBalance", "coins", kGold, balance->CoinsCountDisplay);
+    chips.diamonds = &BalanceChip(canvas, runtime, "DiamondBalance", "gem", kDiamond, balance->DiamondsCountDisplay);
+    return chips;
+}
+
+BalanceChips BalanceBar(engine::SceneObject& canvas) {
+    const BalanceChips chips = Balance(canvas);
+    const Vector2 corner(1.0f, 1.0f), size(200.0f, 60.0f);
+    const Vector2 coinsWide(-238.0f, -24.0f), diamondsWide(-24.0f, -24.0f);
+    // Upright, side by side under the top row (back button and title).
+    const Vector2 top(0.5f, 1.0f), coinsTall(-110.0f, -104.0f), diamondsTall(110.0f, -104.0f);
+    engine::RectTransform* coins = Place(*chips.coins, corner, corner, coinsWide, size);
+    engine::RectTransform* diamonds = Place(*chips.diamonds, corner, corner, diamondsWide, size);
+    if (auto* layout = canvas.GetComponent<game::OrientationLayout>()) {
+        layout->Landscape.push_back({coins, corner, corner, coinsWide, size});
+        layout->Landscape.push_back({diamonds, corner, corner, diamondsWide, size});
+        layout->Portrait.push_back({coins, top, top, coinsTall, size});
+        layout->Portrait.push_back({diamonds, top, top, diamondsTall, size});
+    }
     return chips;
 }
 

@@ -27,5 +27,8 @@ struct BalanceChips {
     engine::SceneObject* diamonds = nullptr;
 };
 BalanceChips Balance(engine::SceneObject& canvas);
+// The balance chips as every menu screen shows them: at the top right of a landscape screen, and
+// upright (when the canvas has an OrientationLayout) side by side under the top row.
+BalanceChips BalanceBar(engine::SceneObject& canvas);
 
 }  // namespace content::widgets

@@ -1,31 +1,10 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-
-namespace engine {
-class Text;
-}
+#include "game/menus/CoinsDiamondsDisplayCount.h"
 
 namespace game {
 
-// The player's coins ("TotalCoins") and diamonds ("TotalDiamonds") as plain integers, refreshed on
-// the frame they change, whoever changed them (a purchase, a reward, a scenario).
-class BalanceDisplay : public engine::Behaviour {
-  public:
-    static constexpr const char* kCoinsKey = "TotalCoins";
-    static constexpr const char* kDiamondsKey = "TotalDiamonds";
-
-    engine::Ref<engine::Text> Coins;
-    engine::Ref<engine::Text> Diamonds;
-
-    void Start() override;
-    void Update() override;
-
-  private:
-    void Refresh(bool force);
-    int shownCoins_ = 0;
-    int shownDiamonds_ = 0;
-};
+// The menus' older name for the balance display.
+using BalanceDisplay = CoinsDiamondsDisplayCount;
 
 }  // namespace game

@@ -1,14 +1,23 @@
 #include "game/menus/MenusTypes.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/menus/BalanceDisplay.h"
+#include "game/menus/CellGrid.h"
+#include "game/menus/CoinsDiamondsDisplayCount.h"
+#include "game/menus/DailyRewardDialogueHandler.h"
+#include "game/menus/DailyRewardUI.h"
+#include "game/menus/DailyRewardsHandler.h"
 #include "game/menus/Garage.h"
 #include "game/menus/LevelSelectionButton.h"
 #include "game/menus/MenuCameras.h"
 #include "game/menus/MainMenuButtons.h"
 #include "game/menus/MenuSettings.h"
 #include "game/menus/OrientationLayout.h"
+#include "game/menus/ProductSceneHandler.h"
+#include "game/menus/ProductsPurchaseHandler.h"
+#include "game/menus/RandomCardGiftGenerator.h"
 #include "game/menus/SelectionSceneButtons.h"
+#include "game/menus/StoreSceneHandler.h"
+#include "game/menus/WatchVideoGetCoins.h"
 
 namespace game {
 
@@ -67,7 +76,24 @@ void RegisterMenusTypes(engine::TypeRegistry& registry) {
         .Message("SetInitialValue", &QualitySettingsDropDown::SetInitialValue)
         .Message("SetValue", &QualitySettingsDropDown::SetValue)
         .Message("ResetToDefault", &QualitySettingsDropDown::ResetToDefault);
-    registry.Register<BalanceDisplay>("BalanceDisplay");
+    registry.Register<CoinsDiamondsDisplayCount>("CoinsDiamondsDisplayCount");
+    registry.Register<StoreSceneHandler>("StoreSceneHandler")
+        .Message("StoreBackPressed", &StoreSceneHandler::StoreBackPressed);
+    registry.Register<ProductSceneHandler>("ProductSceneHandler")
+        .Message("StoreBackPressed", &ProductSceneHandler::StoreBackPressed);
+    registry.Register<ProductsPurchaseHandler>("ProductsPurchaseHandler");
+    registry.Register<CellGrid>("CellGrid");
+    registry.Register<WatchVideoGetCoins>("WatchVideoGetCoins")
+        .Message("WatchVideoAndGetCoins", &WatchVideoGetCoins::WatchVideoAndGetCoins);
+    registry.Register<DailyRewardsHandler>("DailyRewardsHandler")
+        .Message("ShowDailyRewardScreenButtonPressed", &DailyRewardsHandler::ShowDailyRewardScreenButtonPressed);
+    registry.Register<DailyRewardDialogueHandler>("DailyRewardDialogueHandler")
+        .Message("CloseButtonPressed", &DailyRewardDialogueHandler::CloseButtonPressed)
+        .Message("ClaimDailyReward", &DailyRewardDialogueHandler::ClaimDailyReward);
+    registry.Register<DailyRewardUI>("DailyRewardUI");
+    registry.Register<RandomCardGiftGenerator>("RandomCardGiftGenerator")
+        .Message("GiveRandomGiftWithSelectedLevel", &RandomCardGiftGenerator::GiveRandomGiftWithSelectedLevel)
+        .Message("GiftMessage", &RandomCardGiftGenerator::GiftMessage);
     registry.Register<VehicleSpecifications>("VehicleSpecifications");
     registry.Register<VehicleLockController>("VehicleLockController")
         .Message("Unlock", &VehicleLockController::Unlock);

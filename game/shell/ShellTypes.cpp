@@ -1,6 +1,7 @@
 #include "game/shell/ShellTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/shell/ProductUI.h"
 #include "game/shell/ASyncSceneLoader.h"
 #include "game/shell/BackHandler.h"
 #include "game/shell/ExitButtonGameplayHandler.h"
@@ -23,6 +24,7 @@ namespace game {
 
 void RegisterShellTypes(engine::TypeRegistry& registry) {
     registry.Register<KIROInGameLoading>("KIROInGameLoading");
+    registry.Register<ProductUI>("ProductUI");
     registry.Register<KIROStartLoading>("KIROStartLoading");
     registry.Register<ASyncSceneLoader>("ASyncSceneLoader")
         .Message("DemoSceneLoadAsync", &ASyncSceneLoader::DemoSceneLoadAsync);

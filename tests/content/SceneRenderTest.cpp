@@ -13,6 +13,7 @@
 #include "content/scenes/Scenes.h"
 #include "engine/codec/ImageCodec.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -60,6 +61,9 @@ class SceneOnScreen {
         runtime_->Process<content::ContentOptions>().publisherServices = false;
         // The loading scene opens whatever was asked for last, after a second of its own.
         runtime_->Store().SetString("KIROSceneToLoadName", "MainMenu");
+        // A returning player who has claimed today's daily reward, so the menu opens uncovered;
+        // the reward dialogue has states of its own.
+        runtime_->Store().SetString("LastSavedTime", runtime_->Platform().Now().ToIsoString());
         WindowOptions options;
         options.width = size.width;
         options.height = size.height;
@@ -252,6 +256,20 @@ TEST_P(SceneRenderAtSizeTest, EveryActiveGraphicOfEverySceneIsDrawnAndEveryContr
                           s.Run(30);
                       },
                       "SettingsDialog"});
+    states.push_back({"MainMenu", "-daily-reward-countdown",
+                      [](SceneOnScreen& s) {
+                          s.Rt().ActiveScene().Find("DailyRewardButton")->GetComponent<Button>()->Click();
+                          s.Run(30);
+                      },
+                      "DailyRewardDialogue(Clone)"});
+    states.push_back({"MainMenu", "-daily-reward-due",
+                      [](SceneOnScreen& s) {
+                          s.Rt().Store().SetString("LastSavedTime", "2020-01-01T00:00:00");
+                          s.Rt().Store().SetInt("NextDailyRewardToShowIndex", 3);
+                          s.Rt().ActiveScene().Find("DailyRewardButton")->GetComponent<Button>()->Click();
+                          s.Run(30);
+                      },
+                      "DailyRewardDialogue(Clone)"});
     states.push_back({"GamePlay", "-exit-dialogue",
                       [](SceneOnScreen& s) {
                           s.Tap(KeyCode::Escape);

@@ -124,28 +124,24 @@ TEST_F(BackAndExitTest, TheLevelExitDialogueStaysOrLeavesForTheConfiguredMainMen
 }
 
 TEST_F(BackAndExitTest, ScreenBackKeysReturnToTheMainMenuDirectly) {
-    // These screens' Back buttons call their back handler; the level selection's Back button goes
-    // through the loading scene (its own tests), but its device back key is the same handler.
-    const char* scenes[] = {"Store", "ProductPurchase", "LevelSelection"};
-    for (const char* scene : scenes) {
-        Open(scene);
-        RunFrames(1);
-        Logged().Clear();
-        if (std::string(scene) == "LevelSelection")
-            Find<game::SelectionScreenBackHandler>()->OnBackKey();
-        else
-            Click("BackButton");
-        const std::vector<std::string> back{"selectionscene Back1 ", "selectionscene Back 2"};
-        EXPECT_EQ(LoggedAmong(back), back) << scene;
-        RunFrames(1);
-        EXPECT_EQ(ActiveScene().Name(), "MainMenu") << scene;
-    }
+    // The level selection's Back button goes through the loading scene (its own tests), but its
+    // device back key goes straight back. (The store and products screens go back, through the
+    // loading scene, to the screen that opened them: ProductsTest.)
+    Open("LevelSelection");
+    RunFrames(1);
+    Logged().Clear();
+    Find<game::SelectionScreenBackHandler>()->OnBackKey();
+    const std::vector<std::string> back{"selectionscene Back1 ", "selectionscene Back 2"};
+    EXPECT_EQ(LoggedAmong(back), back);
+    RunFrames(1);
+    EXPECT_EQ(ActiveScene().Name(), "MainMenu");
     EXPECT_FALSE(Rt().Store().HasKey(KIROApplication::kSceneToLoadKey));
 
     // The scene to go back to is the handler's.
     Open("Store");
-    Find<game::BackHandler>()->BackSceneName = "LevelSelection";
-    Find<game::BackHandler>()->OnBackKey();
+    auto* handler = ActiveScene().CreateObject("BackKey")->AddComponent<game::BackHandler>();
+    handler->BackSceneName = "LevelSelection";
+    handler->OnBackKey();
     RunFrames(1);
     EXPECT_EQ(ActiveScene().Name(), "LevelSelection");
     Find<game::SelectionScreenBackHandler>()->MainMenuSceneName = "Store";

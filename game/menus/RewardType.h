@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+enum class RewardType { Product = 0, Coins = 1, Diamonds = 2 };
+
+}  // namespace game
