@@ -326,7 +326,10 @@ void BuildLevelPanel(SceneObject& canvas, engine::Runtime& runtime, MainMenuScen
 void BuildSettings(SceneObject& canvas, engine::Runtime& runtime, MainMenuSceneHandler& handler,
                    engine::Ref<game::SoundController> click) {
     engine::Ref<MainMenuSceneHandler> menu = &handler;
-    auto [dialog, card] = widgets::ModalCard(canvas, "SettingsDialog", "SettingsCard", Vector2(720.0f, 560.0f));
+    // Named references, not a structured binding: the lambdas below capture them.
+    widgets::Modal modal = widgets::ModalCard(canvas, "SettingsDialog", "SettingsCard", Vector2(720.0f, 560.0f));
+    SceneObject& dialog = modal.dialog;
+    SceneObject& card = modal.card;
     handler.SettingsDialog = &dialog;
     SceneObject& title = Child(card, "SettingsTitle");
     Place(title, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -20.0f), Vector2(400.0f, 60.0f));
@@ -421,7 +424,9 @@ void BuildSettings(SceneObject& canvas, engine::Runtime& runtime, MainMenuSceneH
 // The company as the player set it up: its name and the driver's.
 void BuildCompanyProfile(SceneObject& canvas, engine::Runtime& runtime, MainMenuSceneHandler& handler,
                          engine::Ref<game::SoundController> click) {
-    auto [dialog, card] = widgets::ModalCard(canvas, "CompanyProfile", "CompanyProfileCard", Vector2(620.0f, 400.0f));
+    widgets::Modal modal = widgets::ModalCard(canvas, "CompanyProfile", "CompanyProfileCard", Vector2(620.0f, 400.0f));
+    SceneObject& dialog = modal.dialog;
+    SceneObject& card = modal.card;
     handler.CompanyProfile = &dialog;
     SceneObject& title = Child(card, "CompanyProfileTitle");
     Place(title, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -22.0f), Vector2(500.0f, 60.0f));
