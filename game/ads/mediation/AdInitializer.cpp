@@ -772,7 +772,8 @@ void AdInitializer::ShowIconAd() {
         Warning("No AdInitializer with an IconAdGO in the scene; no icon ad shown");
         return;
     }
-    facade->GetScene().Instantiate(facade->IconAdGO);
+    if (engine::SceneObject* previous = state->iconAdObject.Get()) facade->GetRuntime().Destroy(previous);
+    state->iconAdObject = facade->GetScene().Instantiate(facade->IconAdGO);
     Info("Showing Icon Ads");
 }
 
