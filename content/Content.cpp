@@ -53,6 +53,7 @@ void RegisterContent(engine::Runtime& runtime) {
     scenes.Register(kWaterSceneName, BuildWaterScene);
     scenes.Register(kTestGroundSceneName, BuildTestGroundScene);
     scenes.Register(kUiShowcaseSceneName, BuildUiShowcaseScene);
+    scenes.Register(kAdsTestSceneName, BuildAdsTestScene);
     // A graphic built without its rectangle would silently never show.
     scenes.AddSceneLoadedListener([](engine::Scene& scene) { engine::ReportGraphicsWithoutRect(scene); });
 }

@@ -59,8 +59,8 @@ Card DialogueCard(engine::SceneObject& root, const std::string& panelName, const
     panel.GetComponent<engine::RectTransform>()->SetSizeDelta(size);
     engine::Text& text = *panel.GetComponentInChildren<engine::Text>();
     text.GetObject().SetName(bodyName);
-    widgets::Place(text.GetObject(), Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -92.0f),
-                   Vector2(size.x - 70.0f, size.y - 200.0f));
+    widgets::Place(text.GetObject(), Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -80.0f),
+                   Vector2(size.x - 70.0f, size.y - 210.0f));
     text.SetFontSize(26);
     text.SetColor(Color(0.90f, 0.94f, 1.0f, 1.0f));
     engine::SceneObject& title = widgets::Child(panel, panelName + "Heading");

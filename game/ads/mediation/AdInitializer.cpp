@@ -901,7 +901,9 @@ void AdInitializer::PrivacyPolicyButtonPress() {
 void AdInitializer::RateUsButtonPress() {
     engine::Runtime* rt = Rt();
     if (!rt) return;
-    OpenLink(std::string(kStoreDetailsAddress) + "?id=" + KIROSettings::Instance(*rt).ANDROID_PACKAGE);
+    const std::string url = std::string(kStoreDetailsAddress) + "?id=" + KIROSettings::Instance(*rt).ANDROID_PACKAGE;
+    Info("Opening URL " + url);
+    OpenLink(url);
 }
 
 void AdInitializer::ShowCBMoreApps() {

@@ -36,7 +36,10 @@ engine::Routine IconAdHandler::ChangeIcon() {
         co_return;
     }
     // The settings file's own limits: an icon is no bigger a download than the file that names it.
-    const engine::WebRequestOptions options = AdvertisementHandler::GetInstance(rt).DownloadOptions();
+    // Read without making the handler, which would apply the files over the icons in force.
+    engine::WebRequestOptions options;
+    options.maxBodyBytes = AdvertisementHandler::kMaxFileBytes;
+    if (const auto& handler = rt.Process<AdvertisementHandler::State>().instance) options = handler->DownloadOptions();
     while (true) {
         if (facade.Icons.empty()) co_return;
         if (currentindex < 0 || static_cast<size_t>(currentindex) >= facade.Icons.size()) currentindex = 0;
