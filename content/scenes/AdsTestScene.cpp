@@ -219,9 +219,9 @@ void BuildAdsTestScene(engine::Scene& scene) {
     layout->Portrait.push_back({more.GetComponent<engine::RectTransform>(), left, left, Vector2(40.0f, 140.0f),
                                 Vector2(132.0f, 176.0f)});
     engine::SceneObject& marker = widgets::Child(canvas, "IconAdPosition");
-    widgets::Place(marker, right, right, Vector2(-20.0f, 64.0f), Vector2(150.0f, 176.0f));
+    widgets::Place(marker, right, right, Vector2(-20.0f, 64.0f), Vector2(136.0f, 162.0f));
     layout->Portrait.push_back({marker.GetComponent<engine::RectTransform>(), right, right, Vector2(-40.0f, 140.0f),
-                                Vector2(150.0f, 176.0f)});
+                                Vector2(136.0f, 162.0f)});
 
     parts::MenuAudio(scene);
     parts::ClickOnEveryButton(canvas, parts::SharedClickSound(scene));

@@ -209,15 +209,15 @@ engine::Template IconAd() {
         root.AddComponent<game::IconAdPosition>();
 
         engine::SceneObject& frame = widgets::Child(root, "IconAdFrame");
-        widgets::Place(frame, Vector2(1.0f, 0.5f), Vector2(1.0f, 0.5f), Vector2(-20.0f, 40.0f), Vector2(150.0f, 176.0f));
+        widgets::Place(frame, Vector2(1.0f, 0.5f), Vector2(1.0f, 0.5f), Vector2(-12.0f, 40.0f), Vector2(136.0f, 162.0f));
         widgets::Picture(frame, art::kCard, Color(0.04f, 0.09f, 0.18f, 0.82f)).SetRaycastTarget(false);
         engine::SceneObject& label = widgets::Child(frame, "IconAdLabel");
-        widgets::Place(label, Vector2(0.5f, 0.0f), Vector2(0.5f, 0.0f), Vector2(0.0f, 4.0f), Vector2(140.0f, 30.0f));
-        widgets::Caption(label, "Caption", "MORE GAMES", 18, kGold);
+        widgets::Place(label, Vector2(0.5f, 0.0f), Vector2(0.5f, 0.0f), Vector2(0.0f, 4.0f), Vector2(132.0f, 28.0f));
+        widgets::Caption(label, "Caption", "MORE GAMES", 16, kGold);
         engine::SceneObject& well = widgets::Child(frame, "IconAdWell");
-        widgets::Place(well, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -10.0f), Vector2(130.0f, 130.0f));
+        widgets::Place(well, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -10.0f), Vector2(116.0f, 116.0f));
         engine::SceneObject& picture = widgets::Child(well, "IconAdImage");
-        widgets::Place(picture, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.0f, 0.0f), Vector2(130.0f, 130.0f));
+        widgets::Place(picture, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.0f, 0.0f), Vector2(116.0f, 116.0f));
         auto* image = picture.AddComponent<engine::Image>();
         auto* handler = root.AddComponent<game::IconAdHandler>();
         handler->icon = image;
