@@ -39,6 +39,8 @@ struct AppOptions {
     std::optional<uint64_t> seed;
     // With a window: what the player does is written to this file as a scenario.
     std::filesystem::path record;
+    // Check this ad settings file and print what it holds, then exit (no game runs).
+    std::filesystem::path checkAdSettings;
 };
 
 }  // namespace app

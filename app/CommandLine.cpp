@@ -27,7 +27,8 @@ enum class Flag {
     Window,
     Now,
     Seed,
-    Record
+    Record,
+    CheckAdSettings
 };
 
 struct FlagInfo {
@@ -45,6 +46,7 @@ constexpr FlagInfo kFlags[] = {
     {"--scenario", Flag::Scenario, true},  {"--capture", Flag::Capture, true},
     {"--window", Flag::Window, true},      {"--now", Flag::Now, true},
     {"--seed", Flag::Seed, true},          {"--record", Flag::Record, true},
+    {"--check-ad-settings", Flag::CheckAdSettings, true},
 };
 
 // Larger than any screen, small enough that a frame buffer of it fits in memory.
@@ -190,6 +192,9 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
             case Flag::Record:
                 o.record = value;
                 break;
+            case Flag::CheckAdSettings:
+                o.checkAdSettings = value;
+                break;
             case Flag::Window: {
                 auto size = ParseWindowSize(value);
                 if (!size)
@@ -257,6 +262,9 @@ std::string CommandLine::Usage() {
            "                       scenario that --scenario replays\n"
            "  --now \"YYYY-MM-DD HH:MM:SS\"  start the game's clock at this local time\n"
            "  --seed N             repeat the same draws of the game's random rules\n"
+           "  --check-ad-settings FILE  read FILE as a downloaded ad settings file would be read,\n"
+           "                       print whether it would be applied and what it holds, and exit\n"
+           "                       (0: it would be applied, 1: refused or unreadable)\n"
            "  --help               show this text\n"
            "\n"
            "Exit codes: 0 after a normal stop (--run-for, the game quitting, SIGINT or SIGTERM),\n"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 #include <string_view>
+#include <thread>
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/PlatformServices.h"
@@ -135,6 +136,11 @@ bool ScenarioRunner::Start(const Action& action) {
             case Kind::WaitFrames:
                 waitUntilFrame_ = clock.FrameCount() + static_cast<int64_t>(action.number);
                 break;
+            case Kind::WaitLogged:
+                waitDeadline_ = std::chrono::steady_clock::now() +
+                                std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                    std::chrono::duration<double>(action.number));
+                break;
             default:
                 Perform(action);
                 return true;
@@ -167,6 +173,17 @@ bool ScenarioRunner::WaitOver(const Action& action) {
             return clock.UnscaledTimeAsDouble() + kTimeSlack >= waitUntil_;
         case Kind::WaitFrames:
             return clock.FrameCount() >= waitUntilFrame_;
+        case Kind::WaitLogged: {
+            // Network replies take wall-clock time, which scenario frames do not wait for.
+            if (capture_->Contains(action.text)) return true;
+            if (std::chrono::steady_clock::now() >= waitDeadline_) {
+                Fail(action, "a logged line containing " + Quote(action.text) + " within " + Number(action.number) +
+                                 " s", "none");
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return false;
+        }
         default:
             return true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -75,6 +76,8 @@ class ScenarioRunner {
     double waitStartedReal_ = 0.0;
     bool waitWarned_ = false;
     int64_t waitUntilFrame_ = 0;
+    // wait-logged: the wall-clock moment it gives up.
+    std::chrono::steady_clock::time_point waitDeadline_;
     std::vector<engine::KeyCode> tapped_;
     bool lastFrame_ = false;
     bool finished_ = false;

@@ -156,6 +156,15 @@ class LineParser {
     std::string Command(const std::string& c) {
         if (c == "wait") return Seconds(Kind::Wait, c);
         if (c == "wait-real") return Seconds(Kind::WaitReal, c);
+        if (c == "wait-logged") {
+            a_.kind = Kind::WaitLogged;
+            auto w = words_.Next();
+            auto s = w ? ParseNumber(*w) : std::nullopt;
+            if (!s || *s <= 0) return "wait-logged needs a number of seconds > 0, got " + Quoted(w);
+            a_.number = *s;
+            a_.text = words_.Rest();
+            return a_.text.empty() ? "wait-logged needs a text after its seconds" : "";
+        }
         if (c == "wait-frames") {
             a_.kind = Kind::WaitFrames;
             auto w = words_.Next();

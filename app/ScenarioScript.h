@@ -19,6 +19,8 @@ class ScenarioScript {
         Wait,
         WaitFrames,
         WaitReal,
+        // Until a line containing `text` is logged, at most `number` seconds of wall-clock time.
+        WaitLogged,
         Press,
         Release,
         Tap,

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <exception>
+#include <iostream>
 
+#include "app/AdSettingsCheck.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
 
@@ -15,6 +17,9 @@ int main(int argc, char** argv) {
         return app::Application::kExitUsage;
     }
     try {
+        if (!parsed.options.checkAdSettings.empty())
+            return app::AdSettingsCheck::Run(parsed.options.checkAdSettings,
+                                             app::Application::ResolveContentDir(parsed.options), std::cout);
         return app::Application(parsed.options).Run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "depot-drive: %s\n", e.what());

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/UiPlacementCheck.h"
 #include "game/ads/mediation/AdsMediationTypes.h"
+#include "game/ads/services/AdsServicesTypes.h"
 #include "game/menus/MenusTypes.h"
 #include "game/shell/KIROApplication.h"
 #include "game/shell/ShellTypes.h"
@@ -31,6 +32,7 @@ void RegisterContent(engine::Runtime& runtime) {
     game::RegisterStyleSprites(runtime);
     game::RegisterStyleAnimatorControllers(runtime);
     game::RegisterAdsMediationTypes(runtime.Types());
+    game::RegisterAdsServicesTypes(runtime.Types());
     game::RegisterWorldTypes(runtime.Types());
     game::RegisterVehicleTypes(runtime.Types());
     game::RegisterTrafficTypes(runtime.Types());
@@ -51,6 +53,7 @@ void RegisterContent(engine::Runtime& runtime) {
     scenes.Register(kWaterSceneName, BuildWaterScene);
     scenes.Register(kTestGroundSceneName, BuildTestGroundScene);
     scenes.Register(kUiShowcaseSceneName, BuildUiShowcaseScene);
+    scenes.Register(kAdsTestSceneName, BuildAdsTestScene);
     // A graphic built without its rectangle would silently never show.
     scenes.AddSceneLoadedListener([](engine::Scene& scene) { engine::ReportGraphicsWithoutRect(scene); });
 }

@@ -1,6 +1,7 @@
 #include "content/scenes/AdFacadePart.h"
 
 #include "content/ContentOptions.h"
+#include "content/scenes/PublisherParts.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/ads/mediation/AdInitializer.h"
@@ -19,6 +20,7 @@ void AdFacade(engine::Scene& scene, game::BannerDisplay banner) {
                                     settings.TotalLevels};
     };
     object->AddComponent<game::BannerDisplayManager>()->Display = banner;
+    PublisherServices(scene, *facade);
 }
 
 }  // namespace content::parts

@@ -16,6 +16,7 @@ inline constexpr const char* kWaterSceneName = "Water";
 inline constexpr const char* kTestGroundSceneName = "TestGround";
 inline constexpr const char* kUiShowcaseSceneName = "UiShowcase";
 inline constexpr const char* kMainMenuPanelsSceneName = "MainMenuPanels";
+inline constexpr const char* kAdsTestSceneName = "AdsTest";
 
 // One builder per scene, registered under the scene's name by RegisterContent.
 void BuildStartScene(engine::Scene& scene);
@@ -33,6 +34,10 @@ void BuildGamePlayScene(engine::Scene& scene);
 void BuildGarageScene(engine::Scene& scene);
 // A water surface with the mirror reflection, the screenshot rig on the main camera and the frame counter.
 void BuildWaterScene(engine::Scene& scene);
+
+// Buttons for every ad facade operation, the Unity Ads test buttons, the publisher's dialogues and
+// the rating prompt on demand, the more-apps panel and a status line; for checking the ad set-up.
+void BuildAdsTestScene(engine::Scene& scene);
 
 // Every styled control kind, an animated view, the fade banner, a pulsing badge and the icon browser.
 void BuildUiShowcaseScene(engine::Scene& scene);

@@ -61,6 +61,7 @@ TEST(ScenarioScriptTest, GoodLinesParseIntoTheirActions) {
         {"wait 0", Kind::Wait, "", "", 0},
         {"wait-frames 3", Kind::WaitFrames, "", "", 3},
         {"wait-real 0.25", Kind::WaitReal, "", "", 0.25},
+        {"wait-logged 20 \"All Ads Are Loaded\"", Kind::WaitLogged, "", "All Ads Are Loaded", 20},
         {"press w", Kind::Press, "", "", 0},
         {"release space", Kind::Release, "", "", 0},
         {"tap escape", Kind::Tap, "", "", 0},
@@ -166,6 +167,8 @@ TEST(ScenarioScriptTest, BadLinesAreNamedByNumberAndLeaveTheScriptAsItWas) {
         {"wait 1 2", "line 1: unexpected '2' at the end"},
         {"wait-frames 1.5", "wait-frames needs a whole number of frames >= 0, got '1.5'"},
         {"wait-real inf", "wait-real needs a number of seconds >= 0, got 'inf'"},
+        {"wait-logged 0 ready", "wait-logged needs a number of seconds > 0, got '0'"},
+        {"wait-logged 5", "wait-logged needs a text after its seconds"},
         {"press", "press needs a key name"},
         {"tap hyperspace", "unknown key 'hyperspace'"},
         {"button Jump sideways", "button needs NAME down|up, got 'sideways'"},
@@ -541,6 +544,27 @@ TEST_F(ScenarioRunnerTest, AWaitHeldByAStoppedClockWarnsAfterMinutesOfUnscaledTi
     for (const engine::LogEntry& e : runtime_->CaptureLog().Entries())
         if (e.level == engine::LogLevel::Warning && e.message.find("counts game time") != std::string::npos) ++warnings;
     EXPECT_EQ(warnings, 1);
+}
+
+// A wait for a logged line ends in the frame the line appears; one that never comes fails as an
+// expectation after its wall-clock time and the run goes on.
+TEST_F(ScenarioRunnerTest, WaitLoggedEndsOnTheLineOrFailsAfterItsWallTime) {
+    ScenarioRunner runner(Rt(), ParseOrFail("wait-logged 30 \"depot ready\"\nlog next\nwait-logged 0.05 never comes\nlog after"));
+    for (int frame = 0; frame < 5; ++frame) {
+        ASSERT_TRUE(runner.BeforeFrame());
+        Rt().Frame(1.0f / 60.0f);
+    }
+    EXPECT_FALSE(Logged().Contains("[scenario] next"));
+    Rt().GetLog().Info("the depot ready at last");
+    for (int frame = 0; frame < 1000 && !Logged().Contains("[scenario] after"); ++frame) {
+        runner.BeforeFrame();
+        Rt().Frame(1.0f / 60.0f);
+    }
+    EXPECT_TRUE(Logged().Contains("[scenario] next"));
+    EXPECT_TRUE(Logged().Contains("[scenario] after"));
+    EXPECT_EQ(runner.Failures(), 1);
+    EXPECT_TRUE(Logged().ContainsFragment("line 3: expected a logged line containing 'never comes' within 0.05 s",
+                                          engine::LogLevel::Error));
 }
 
 TEST_F(ScenarioRunnerTest, ATapOnADeveloperPanelButtonIsTaken) {

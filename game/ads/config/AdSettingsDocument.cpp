@@ -34,7 +34,7 @@ std::string EventPlace(const std::string& name, size_t index) {
     return "Advertisement " + Quoted(name) + " (#" + std::to_string(index + 1) + ")";
 }
 
-bool ReadIcons(pugi::xml_node icons, AdSettingsDocument& out, std::string& error) {
+bool ReadIcons(pugi::xml_node icons, AdSettingsDocument& out, std::string& error, pugi::xml_node& where) {
     out.HasAdvertisementIcons = true;
     for (pugi::xml_node child : ElementChildren(icons)) {
         const std::string_view name = child.name();
@@ -42,6 +42,7 @@ bool ReadIcons(pugi::xml_node icons, AdSettingsDocument& out, std::string& error
             const char* value = child.attribute("Value").value();
             std::optional<float> delay = ParseDecimal(value);
             if (!delay) {
+                where = child;
                 error = "DelayPerAd value " + Quoted(value) + " is not a number";
                 return false;
             }
@@ -64,7 +65,9 @@ bool ReadIcons(pugi::xml_node icons, AdSettingsDocument& out, std::string& error
     return true;
 }
 
-bool ReadEvent(pugi::xml_node node, size_t index, AdSettingsDocument& out, std::string& error) {
+bool ReadEvent(pugi::xml_node node, size_t index, AdSettingsDocument& out, std::string& error,
+               pugi::xml_node& where) {
+    where = node;
     AdSettingsDocument::Event event;
     event.RawName = node.attribute("Name").value();
     const std::string place = EventPlace(event.RawName, index);
@@ -79,6 +82,7 @@ bool ReadEvent(pugi::xml_node node, size_t index, AdSettingsDocument& out, std::
         if (std::string_view(child.name()) != "AdvertisementType") continue;
         AdSettingsDocument::Event::Entry entry;
         entry.RawType = child.attribute("Name").value();
+        where = child;
         pugi::xml_node percentage = child.child("Percentage");
         if (!percentage) {
             error = place + ": AdvertisementType " + Quoted(entry.RawType) + " has no Percentage";
@@ -112,7 +116,9 @@ bool ReadEvent(pugi::xml_node node, size_t index, AdSettingsDocument& out, std::
     return true;
 }
 
-bool ReadUpdateDialogue(pugi::xml_node node, size_t index, AdSettingsDocument& out, std::string& error) {
+bool ReadUpdateDialogue(pugi::xml_node node, size_t index, AdSettingsDocument& out, std::string& error,
+                        pugi::xml_node& where) {
+    where = node;
     AdSettingsDocument::UpdateDialogue dialogue;
     const std::string place = "UpdateVersionDialogue #" + std::to_string(index + 1);
     pugi::xml_node skip = node.child("SkipCount");
@@ -145,7 +151,9 @@ bool ReadUpdateDialogue(pugi::xml_node node, size_t index, AdSettingsDocument& o
     return true;
 }
 
-bool ReadInformationDialogue(pugi::xml_node node, AdSettingsDocument& out, std::string& error) {
+bool ReadInformationDialogue(pugi::xml_node node, AdSettingsDocument& out, std::string& error,
+                             pugi::xml_node& where) {
+    where = node;
     AdSettingsDocument::InformationDialogue dialogue;
     dialogue.Text = InnerText(node.child("Text"));
     dialogue.Heading = InnerText(node.child("Heading"));
@@ -164,24 +172,33 @@ bool ReadInformationDialogue(pugi::xml_node node, AdSettingsDocument& out, std::
 
 }  // namespace
 
-std::optional<AdSettingsDocument> AdSettingsDocument::Read(std::string_view text, std::string& error) {
+std::optional<AdSettingsDocument> AdSettingsDocument::Read(std::string_view text, std::string& error,
+                                                           std::ptrdiff_t* errorOffset) {
+    if (errorOffset) *errorOffset = -1;
     pugi::xml_document document;
-    if (!ParseAdXml(text, document, error)) return std::nullopt;
-    return FromXml(document, error);
+    if (!ParseAdXml(text, document, error, errorOffset)) return std::nullopt;
+    return FromXml(document, error, errorOffset);
 }
 
 std::optional<AdSettingsDocument> AdSettingsDocument::FromXml(const pugi::xml_document& document,
-                                                              std::string& error) {
+                                                              std::string& error, std::ptrdiff_t* errorOffset) {
+    // The element a refusal names, for the caller's line number.
+    pugi::xml_node where = document.document_element();
+    auto refuse = [&]() -> std::optional<AdSettingsDocument> {
+        if (errorOffset) *errorOffset = where ? where.offset_debug() : -1;
+        return std::nullopt;
+    };
     AdSettingsDocument out;
     for (pugi::xml_node child : document.children()) {
         if (child.type() == pugi::node_doctype) {
             error = "the document has a DOCTYPE, which these files never carry";
-            return std::nullopt;
+            where = child;
+            return refuse();
         }
     }
 
     // A sign-in or error page served in place of the file is refused before anything of it is read.
-    if (LooksLikeWebPage(document, error)) return std::nullopt;
+    if (LooksLikeWebPage(document, error)) return refuse();
 
     // Every element the file is read by, found in one walk over the document.
     enum Kind { kBrandName, kDelay, kIcons, kEvent, kFailureStack, kIds, kUpdate, kInformation, kPrivacy };
@@ -197,16 +214,17 @@ std::optional<AdSettingsDocument> AdSettingsDocument::FromXml(const pugi::xml_do
         out.AdShowDelay = ParseDecimal(delay);
         if (!out.AdShowDelay) {
             error = "AdShowDelay value " + Quoted(delay) + " is not a number";
-            return std::nullopt;
+            where = delays.front();
+            return refuse();
         }
     }
 
-    if (!found[kIcons].empty() && !ReadIcons(found[kIcons].front(), out, error)) return std::nullopt;
+    if (!found[kIcons].empty() && !ReadIcons(found[kIcons].front(), out, error, where)) return refuse();
 
     const std::vector<pugi::xml_node>& events = found[kEvent];
     out.Events.reserve(events.size());
     for (size_t i = 0; i < events.size(); ++i)
-        if (!ReadEvent(events[i], i, out, error)) return std::nullopt;
+        if (!ReadEvent(events[i], i, out, error, where)) return refuse();
 
     const std::vector<pugi::xml_node>& failureStacks = found[kFailureStack];
     for (pugi::xml_node stack : failureStacks) {
@@ -237,10 +255,11 @@ std::optional<AdSettingsDocument> AdSettingsDocument::FromXml(const pugi::xml_do
 
     const std::vector<pugi::xml_node>& updates = found[kUpdate];
     for (size_t i = 0; i < updates.size(); ++i)
-        if (!ReadUpdateDialogue(updates[i], i, out, error)) return std::nullopt;
+        if (!ReadUpdateDialogue(updates[i], i, out, error, where)) return refuse();
 
     const std::vector<pugi::xml_node>& information = found[kInformation];
-    if (!information.empty() && !ReadInformationDialogue(information.back(), out, error)) return std::nullopt;
+    if (!information.empty() && !ReadInformationDialogue(information.back(), out, error, where))
+        return refuse();
 
     const std::vector<pugi::xml_node>& privacy = found[kPrivacy];
     if (!privacy.empty()) {

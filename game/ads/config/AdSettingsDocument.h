@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -97,9 +98,13 @@ class AdSettingsDocument {
     std::optional<InformationDialogue> Information;
     std::optional<PrivacyDialogue> Privacy;
 
-    // Parses and checks; nullopt with the reason in `error` for a refused file.
-    static std::optional<AdSettingsDocument> Read(std::string_view text, std::string& error);
-    static std::optional<AdSettingsDocument> FromXml(const pugi::xml_document& document, std::string& error);
+    // Parses and checks; nullopt with the reason in `error` for a refused file. `errorOffset`, when
+    // given, is set to the byte offset of the element (or the parse fault) the reason names; -1 when
+    // it names no place.
+    static std::optional<AdSettingsDocument> Read(std::string_view text, std::string& error,
+                                                  std::ptrdiff_t* errorOffset = nullptr);
+    static std::optional<AdSettingsDocument> FromXml(const pugi::xml_document& document, std::string& error,
+                                                     std::ptrdiff_t* errorOffset = nullptr);
 
     // Values in a parsed file that must not reach the log (every Chartboost signature), whether or
     // not the file passes the checks.

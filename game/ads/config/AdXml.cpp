@@ -42,19 +42,22 @@ void WalkBelow(pugi::xml_node root, Visit&& visit) {
 
 }  // namespace
 
-bool ParseAdXml(std::string_view text, pugi::xml_document& document, std::string& error) {
+bool ParseAdXml(std::string_view text, pugi::xml_document& document, std::string& error,
+                std::ptrdiff_t* errorOffset) {
     document.reset();
     pugi::xml_parse_result result =
         document.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_auto);
     if (!result) {
         error = std::string("not well-formed XML: ") + result.description() + " at offset " +
                 std::to_string(result.offset);
+        if (errorOffset) *errorOffset = result.offset;
         document.reset();
         return false;
     }
     for (pugi::xml_node child : document.children()) {
         if (child.type() == pugi::node_doctype) {
             error = "the document has a DOCTYPE, which these files never carry";
+            if (errorOffset) *errorOffset = child.offset_debug();
             document.reset();
             return false;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +19,10 @@ namespace game {
 
 // Parses `text`. False with a readable reason in `error` when it is not well-formed XML, has no
 // root element, or carries a DOCTYPE (a declaration could define entities; these files never need
-// one, so one is taken as a sign of a wrong or hostile file).
-bool ParseAdXml(std::string_view text, pugi::xml_document& document, std::string& error);
+// one, so one is taken as a sign of a wrong or hostile file). `errorOffset`, when given, is set to
+// the byte offset in `text` the reason points at.
+bool ParseAdXml(std::string_view text, pugi::xml_document& document, std::string& error,
+                std::ptrdiff_t* errorOffset = nullptr);
 
 // The concatenated text of every text and CDATA node below `node`, in document order, with the
 // character references of the text decoded ("&amp;" reads "&", "&#233;" reads "é"); CDATA is taken

@@ -772,7 +772,8 @@ void AdInitializer::ShowIconAd() {
         Warning("No AdInitializer with an IconAdGO in the scene; no icon ad shown");
         return;
     }
-    facade->GetScene().Instantiate(facade->IconAdGO);
+    if (engine::SceneObject* previous = state->iconAdObject.Get()) facade->GetRuntime().Destroy(previous);
+    state->iconAdObject = facade->GetScene().Instantiate(facade->IconAdGO);
     Info("Showing Icon Ads");
 }
 
@@ -900,7 +901,9 @@ void AdInitializer::PrivacyPolicyButtonPress() {
 void AdInitializer::RateUsButtonPress() {
     engine::Runtime* rt = Rt();
     if (!rt) return;
-    OpenLink(std::string(kStoreDetailsAddress) + "?id=" + KIROSettings::Instance(*rt).ANDROID_PACKAGE);
+    const std::string url = std::string(kStoreDetailsAddress) + "?id=" + KIROSettings::Instance(*rt).ANDROID_PACKAGE;
+    Info("Opening URL " + url);
+    OpenLink(url);
 }
 
 void AdInitializer::ShowCBMoreApps() {

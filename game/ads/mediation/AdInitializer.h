@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "game/ads/config/AdvertisementEventType.h"
 #include "game/ads/config/AdvertisementType.h"
@@ -34,6 +35,8 @@ class AdInitializer : public engine::Behaviour {
         size_t passesWithoutCountedFailure = 0;
         int dispatchDepth = 0;
         bool chartboostListening = false;
+        // The icon-ad object ShowIconAd placed last; the next one replaces it.
+        engine::Ref<engine::SceneObject> iconAdObject;
     };
 
     // The store's details page of this application, followed by "?id=" + ANDROID_PACKAGE.
@@ -122,6 +125,8 @@ class AdInitializer : public engine::Behaviour {
     static bool IncrementAndTestBannerFailure();
 
     static void ShowIconAdWithEventType(AdvertisementEventType type);
+    // Places a copy of the current facade's IconAdGO in its scene, in place of the one placed
+    // before (two would rotate over each other).
     static void ShowIconAd();
 
     // Rewarded videos pay through AdRewardGetCoins; no delay and no "RemoveAds" test.

@@ -24,6 +24,9 @@ class AdvertisementHandlerStartTest : public testing_support::AdsConfigFixture {
     }
     const std::vector<std::string> kBuiltInEvents = {"GameComplete", "GameFail", "PlayButtonPress",
                                                      "GameplayHome"};
+    // The shipped copy adds the level selection's cross-promotion event.
+    const std::vector<std::string> kShippedEvents = {"GameComplete", "GameFail", "SelectionScene",
+                                                     "PlayButtonPress", "GameplayHome"};
     const std::string kShippedPackage = "com.depotdrive.transport";
 };
 
@@ -73,7 +76,7 @@ TEST_F(AdvertisementHandlerStartTest, TheAssetCopyBecomesTheLocalCopy) {
                        "Trying to Read " + asset.string(), "File write Start", "File written.",
                        "Read File Done", "Offline File With Data is :( Still Working"}));
     EXPECT_EQ(ReadFile(LocalCopy(kShippedPackage)), ReadFile(asset));
-    EXPECT_EQ(EventNames(), kBuiltInEvents);  // the shipped copy lists the same four events
+    EXPECT_EQ(EventNames(), kShippedEvents);
     EXPECT_EQ(handler.ApplicationBrandNameSTR, "Velmora");
     EXPECT_EQ(handler.GetAdvertisementEventWithType(AdvertisementEventType::GameFail)->SkipCount, 1);
 }
@@ -89,7 +92,7 @@ TEST_F(AdvertisementHandlerStartTest, AnUnusableLocalCopyFallsBackToTheAssetCopy
         SCOPED_TRACE(text);
         WriteLocalCopy(kShippedPackage, text);
         Restart();
-        EXPECT_EQ(EventNames(), kBuiltInEvents);
+        EXPECT_EQ(EventNames(), kShippedEvents);
         EXPECT_TRUE(
             Logged().ContainsFragment("No File Found At Persistance Storage", engine::LogLevel::Error));
         EXPECT_TRUE(AnyLineContains("Local copy not used: "));
