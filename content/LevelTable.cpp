@@ -37,12 +37,7 @@ LevelRecord ReadLevel(const json& object, const std::string& where, engine::Log&
     r.Vec3("BayPosition", level.BayPosition, true);
     r.Float("BayHeading", level.BayHeading);
     r.Vec2("BaySize", level.BaySize);
-    if (auto gift = object.find("GiftCard"); gift != object.end()) {
-        if (gift->is_boolean())
-            level.GiftCard = gift->get<bool>();
-        else
-            log.Warning(where + ".GiftCard is not true or false; no gift card");
-    }
+    r.Bool("GiftCard", level.GiftCard);
     auto props = object.find("Props");
     if (props != object.end()) {
         if (!props->is_array()) {
