@@ -224,7 +224,8 @@ void AddVehicleEffects(SceneObject& root, const vehicle::ChassisSpec& chassis) {
     exhaust->GetTransform().SetLocalPosition(
         {-chassis.bodySize.x * 0.3f, -chassis.wheelDrop + 0.05f, -chassis.bodySize.z * 0.5f - 0.05f});
     exhaust->GetTransform().SetLocalEulerAngles({-8.0f, 180.0f, 0.0f});
-    exhaust->AddComponent<engine::ParticleSystem>()->SetSettings(ExhaustSettings());
+    auto* exhaustSmoke = exhaust->AddComponent<engine::ParticleSystem>();
+    exhaustSmoke->SetSettings(ExhaustSettings());
 
     auto* crash = root.AddComponent<game::collisionSound>();
     crash->masterMixer = mixer;
@@ -234,12 +235,17 @@ void AddVehicleEffects(SceneObject& root, const vehicle::ChassisSpec& chassis) {
     root.AddComponent<game::BusSoundController>()->BgSourceClip = clip("EngineLoop");
     auto* engineSound = root.AddComponent<game::EngineSound>();
     if (mixer) engineSound->group = mixer->FindGroup("Effects");
+    engineSound->exhaust = exhaustSmoke;
 
     AddDriver(root);
 
-    // The body blinks on a "StartBlinking" message (and shows again on "StopBlinking").
+    // The tail lights blink while the vehicle waits with its engine off (and on "StartBlinking").
     auto* blink = root.AddComponent<game::VehicleEffect>();
-    if (engine::Transform* model = root.GetTransform().Find("Model")) blink->Meshes.emplace_back(&model->GetObject());
+    if (engine::Transform* model = root.GetTransform().Find("Model"))
+        for (int i = 0; i < model->ChildCount(); ++i)
+            if (model->GetChild(i)->GetObject().Name() == "TailLight")
+                blink->Meshes.emplace_back(&model->GetChild(i)->GetObject());
+    engineSound->waiting = blink;
 }
 
 }  // namespace content::gameplay
