@@ -18,6 +18,7 @@
 #include "game/vehicles/EngineStart.h"
 #include "game/vehicles/SkidMarkPool.h"
 #include "game/vehicles/skidMarks.h"
+#include "game/world/destroyAfter.h"
 #include "packages/vehicle/VehicleInput.h"
 
 // A frame of the level scene (level 1, the van circling under power) with extra effects beside the
@@ -134,7 +135,7 @@ void BM_LevelFrameSkidMarks(benchmark::State& state) {
         }
         // Kept for the whole run rather than their five seconds.
         for (SceneObject* o : level.ActiveScene().Roots()) {
-            if (auto* life = o->GetComponent<game::SkidMarkLife>()) life->lifetime = 1e9f;
+            if (auto* life = o->GetComponent<game::destroyAfter>()) life->destroyTime = 1e9f;
             if (auto* pool = o->GetComponent<game::SkidMarkPool>()) pool->lifetime = 1e9f;
         }
     }

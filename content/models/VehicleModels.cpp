@@ -34,6 +34,8 @@ const Color kOrange{1.0f, 0.55f, 0.05f, 1.0f};
 
 struct Kit {
     MaterialPtr paint, trim, glass, window, chrome, lamp, tail, amber, interior, skin, shirt, cap, plate, white, accent;
+    // Set for a driver whose arms and wheel a rig moves: they are left out and their places noted here.
+    DriverSeat* liveDriver = nullptr;
 };
 
 Kit MakeKit(engine::Runtime& rt, const Color& paint, const Color& trim) {
@@ -175,6 +177,14 @@ void Driver(ModelBuilder& m, const Kit& k, float x, float hip, float z, bool whe
     m.With(k.cap).Ball({x, hip + 0.73f, z - 0.005f}, 0.12f, 10, {0.95f, 0.55f, 1.0f});
     Block(m, k.cap, {x, hip + 0.72f, z + 0.1f}, {0.18f, 0.025f, 0.1f});
     const Vector3 grip(x, hip + 0.36f, z + 0.4f);
+    if (k.liveDriver) {
+        k.liveDriver->leftShoulder = Vector3(x - 0.2f, hip + 0.48f, z - 0.02f);
+        k.liveDriver->rightShoulder = Vector3(x + 0.2f, hip + 0.48f, z - 0.02f);
+        k.liveDriver->wheelCentre = grip + Vector3(0, 0.0f, 0.04f);
+        k.liveDriver->wheelRotation = Quaternion::FromToRotation(Vector3::Up(), Vector3(0, 0.45f, -1).Normalized());
+        k.liveDriver->wheelRadius = 0.17f;
+        return;
+    }
     for (float s : {-1.0f, 1.0f}) {
         const Vector3 shoulder(x + s * 0.2f, hip + 0.48f, z - 0.02f);
         const Vector3 hand = grip + Vector3(s * 0.15f, 0.0f, 0.0f);
@@ -551,10 +561,12 @@ float RideHeight(const vehicle::ChassisSpec& chassis) {
 }
 
 VehicleModel BuildVehicleModel(engine::SceneObject& parent, VehicleBody body, const vehicle::ChassisSpec& chassis,
-                               const Color& paint, const Color& trim, bool wheels) {
+                               const Color& paint, const Color& trim, bool wheels, bool liveDriver) {
     engine::Scene& scene = parent.GetScene();
     engine::Runtime& rt = scene.GetRuntime();
-    const Kit kit = MakeKit(rt, paint, trim);
+    VehicleModel out;
+    Kit kit = MakeKit(rt, paint, trim);
+    if (liveDriver) kit.liveDriver = &out.driver;
     const Frame frame = MakeFrame(chassis);
     ModelBuilder m;
     switch (body) {
@@ -564,7 +576,6 @@ VehicleModel BuildVehicleModel(engine::SceneObject& parent, VehicleBody body, co
         case VehicleBody::Bus: Bus(m, kit, frame); break;
         case VehicleBody::TowTruck: TowTruck(m, kit, frame); break;
     }
-    VehicleModel out;
     out.body = m.Emit(parent, "Model");
 
     // The wheel: one mesh per size for the whole run, tyre, rim and the dark well in that order.

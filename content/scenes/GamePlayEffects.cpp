@@ -1,6 +1,10 @@
 #include <cmath>
 #include <string>
+#include <tuple>
 
+#include "content/models/ModelBuilder.h"
+#include "content/models/Palette.h"
+#include "content/models/VehicleModels.h"
 #include "content/scenes/GamePlayParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -96,7 +100,7 @@ ParticleSettings ExhaustSettings() {
 }
 
 // One arm from the shoulder, hanging straight down at rest: the upper arm, the forearm and the hand,
-// each a bone object with its visible piece beneath it. Returns the three bones.
+// each a bone object with its visible piece beneath it.
 struct Arm {
     SceneObject* upper;
     SceneObject* lower;
@@ -105,56 +109,62 @@ struct Arm {
 Arm BuildArm(SceneObject& driver, const std::string& side, const Vector3& shoulder,
              const std::shared_ptr<engine::Material>& sleeve, const std::shared_ptr<engine::Material>& skin) {
     engine::Scene& scene = driver.GetScene();
-    constexpr float kUpper = 0.28f, kFore = 0.26f;
+    constexpr float kUpper = 0.25f, kFore = 0.24f;
     Arm arm{};
     arm.upper = scene.CreateObject(side + "UpperArm", &driver.GetTransform());
     arm.upper->GetTransform().SetLocalPosition(shoulder);
     Piece(*arm.upper, engine::PrimitiveType::Capsule, side + "UpperArmMesh", {0, -kUpper * 0.5f, 0},
-          {0.1f, kUpper * 0.5f + 0.04f, 0.1f}, sleeve);
+          {0.09f, kUpper * 0.5f + 0.04f, 0.09f}, sleeve);
     arm.lower = scene.CreateObject(side + "Forearm", &arm.upper->GetTransform());
     arm.lower->GetTransform().SetLocalPosition({0, -kUpper, 0});
     Piece(*arm.lower, engine::PrimitiveType::Capsule, side + "ForearmMesh", {0, -kFore * 0.5f, 0},
-          {0.085f, kFore * 0.5f + 0.03f, 0.085f}, sleeve);
+          {0.08f, kFore * 0.5f + 0.03f, 0.08f}, sleeve);
     arm.hand = scene.CreateObject(side + "Hand", &arm.lower->GetTransform());
     arm.hand->GetTransform().SetLocalPosition({0, -kFore, 0});
-    Piece(*arm.hand, engine::PrimitiveType::Sphere, side + "HandMesh", {0, -0.03f, 0}, {0.08f, 0.1f, 0.06f}, skin);
+    Piece(*arm.hand, engine::PrimitiveType::Sphere, side + "HandMesh", {0, -0.02f, 0}, {0.09f, 0.1f, 0.08f}, skin);
     return arm;
 }
 
-// The driver in the left seat (where the interior camera sits) with a steering wheel before them:
-// the grip poses are children of the wheel, so they turn with it, and the hands follow them by IK.
-void AddDriver(SceneObject& root) {
+// Live arms and a turning steering wheel for the driver the vehicle's model seats in the cab (the model
+// leaves its own out): the grip poses are children of the wheel, so they turn with it, and the hands
+// follow them by IK.
+void AddDriver(SceneObject& root, const models::DriverSeat& seat) {
     engine::Scene& scene = root.GetScene();
-    auto shirt = Paint(scene, {0.16f, 0.32f, 0.62f, 1.0f}, 0.2f);
-    auto skin = Paint(scene, {0.93f, 0.74f, 0.6f, 1.0f}, 0.3f);
-    auto rubber = Paint(scene, {0.1f, 0.1f, 0.11f, 1.0f}, 0.4f);
-    auto chrome = Paint(scene, {0.7f, 0.72f, 0.75f, 1.0f}, 0.8f);
+    engine::Runtime& runtime = scene.GetRuntime();
+    auto shirt = models::Lit(runtime, {0.16f, 0.3f, 0.55f, 1.0f}, 0.1f);
+    auto skin = models::Lit(runtime, {0.93f, 0.72f, 0.56f, 1.0f}, 0.2f);
+    auto rubber = models::Lit(runtime, {0.1f, 0.1f, 0.11f, 1.0f}, 0.3f);
 
     // The column points up and back at the driver; the rim lies across it, 12 o'clock up its +z.
-    constexpr float kRim = 0.19f;
+    const float rim = seat.wheelRadius;
     SceneObject* column = scene.CreateObject("SteeringColumn", &root.GetTransform());
-    column->GetTransform().SetLocalPosition({-0.35f, 0.52f, 0.55f});
-    column->GetTransform().SetLocalEulerAngles({-60.0f, 0.0f, 0.0f});
+    column->GetTransform().SetLocalPosition(seat.wheelCentre);
+    column->GetTransform().SetLocalRotation(seat.wheelRotation);
     SceneObject* wheel = scene.CreateObject("DashSteeringWheel", &column->GetTransform());
-    Piece(*wheel, engine::PrimitiveType::Cylinder, "WheelRim", {}, {kRim * 2.0f, 0.015f, kRim * 2.0f}, rubber);
-    Piece(*wheel, engine::PrimitiveType::Cylinder, "WheelHub", {0, 0.02f, 0}, {0.09f, 0.02f, 0.09f}, chrome);
-    Piece(*wheel, engine::PrimitiveType::Cube, "WheelSpoke", {0, 0.018f, 0}, {kRim * 1.9f, 0.012f, 0.03f}, chrome);
+    {
+        models::ModelBuilder m;
+        engine::MeshBuilder& p = m.With(rubber);
+        // The lathe turns about its x: lay that along the column.
+        p.SetPose(Vector3::Zero(), engine::Quaternion::FromToRotation(Vector3::Right(), Vector3::Up()));
+        const engine::Vector2 ring[] = {{-0.02f, rim - 0.03f}, {-0.02f, rim + 0.01f}, {0.02f, rim + 0.01f}, {0.02f, rim - 0.03f}};
+        p.Lathe(ring, 16, true, 50.0f);
+        p.Box({0, 0, 0}, {0.03f, 0.04f, rim * 2.0f - 0.04f});
+        p.Box({0, 0, -rim * 0.5f}, {0.03f, 0.04f, 0.03f});
+        m.Emit(*wheel, "WheelRim");
+    }
     // A grip on the rim at `clock` degrees from 12 o'clock toward 3 o'clock, lifted off it by `lift`.
     auto grip = [&](const char* name, float clock, float lift = 0.0f) {
         SceneObject* o = scene.CreateObject(name, &wheel->GetTransform());
         const float a = clock * engine::Mathf::Deg2Rad;
-        o->GetTransform().SetLocalPosition({kRim * std::sin(a), lift, kRim * std::cos(a)});
+        o->GetTransform().SetLocalPosition({rim * std::sin(a), lift, rim * std::cos(a)});
         // Palms toward the rim: the hand's length lies across the wheel's face.
         o->GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
         return o;
     };
 
     SceneObject* driver = scene.CreateObject("Driver", &root.GetTransform());
-    driver->GetTransform().SetLocalPosition({-0.35f, 0.0f, 0.05f});
-    Piece(*driver, engine::PrimitiveType::Cube, "Torso", {0, 0.3f, -0.02f}, {0.38f, 0.5f, 0.22f}, shirt);
-    Piece(*driver, engine::PrimitiveType::Sphere, "Head", {0, 0.72f, -0.04f}, {0.2f, 0.24f, 0.22f}, skin);
-    const Arm right = BuildArm(*driver, "Right", {0.21f, 0.5f, 0.0f}, shirt, skin);
-    const Arm left = BuildArm(*driver, "Left", {-0.21f, 0.5f, 0.0f}, shirt, skin);
+    const Arm right = BuildArm(*driver, "Right", seat.rightShoulder, shirt, skin);
+    const Arm left = BuildArm(*driver, "Left", seat.leftShoulder, shirt, skin);
 
     auto controller = std::make_shared<engine::AnimatorController>("Driver");
     controller->AddParameter("rightOpen", engine::AnimatorParameterType::Bool)
@@ -182,9 +192,11 @@ void AddDriver(SceneObject& root) {
     h->leftIkTarget3 = grip("LeftGrip3", 60.0f);
     h->leftIkTarget4 = grip("LeftGrip4", -150.0f, 0.08f);
     h->leftIkTarget5 = grip("LeftGrip5", -240.0f);
-    for (auto [ref, side] : {std::pair{&h->hintRight, 1.0f}, std::pair{&h->hintLeft, -1.0f}}) {
+    // Elbows out to the sides and down.
+    for (auto [ref, shoulder, side] : {std::tuple{&h->hintRight, seat.rightShoulder, 1.0f},
+                                       std::tuple{&h->hintLeft, seat.leftShoulder, -1.0f}}) {
         SceneObject* hint = scene.CreateObject(side > 0 ? "RightElbowHint" : "LeftElbowHint", &driver->GetTransform());
-        hint->GetTransform().SetLocalPosition({side * 0.5f, 0.2f, 0.15f});
+        hint->GetTransform().SetLocalPosition(shoulder + Vector3(side * 0.3f, -0.25f, 0.1f));
         *ref = hint;
     }
 
@@ -195,7 +207,7 @@ void AddDriver(SceneObject& root) {
 
 }  // namespace
 
-void AddVehicleEffects(SceneObject& root, const vehicle::ChassisSpec& chassis) {
+void AddVehicleEffects(SceneObject& root, const vehicle::ChassisSpec& chassis, const models::DriverSeat& driver) {
     engine::Scene& scene = root.GetScene();
     engine::Runtime& runtime = scene.GetRuntime();
     auto mixer = engine::AudioMixer::Load(runtime, kMixer);
@@ -224,7 +236,8 @@ void AddVehicleEffects(SceneObject& root, const vehicle::ChassisSpec& chassis) {
     exhaust->GetTransform().SetLocalPosition(
         {-chassis.bodySize.x * 0.3f, -chassis.wheelDrop + 0.05f, -chassis.bodySize.z * 0.5f - 0.05f});
     exhaust->GetTransform().SetLocalEulerAngles({-8.0f, 180.0f, 0.0f});
-    exhaust->AddComponent<engine::ParticleSystem>()->SetSettings(ExhaustSettings());
+    auto* exhaustSmoke = exhaust->AddComponent<engine::ParticleSystem>();
+    exhaustSmoke->SetSettings(ExhaustSettings());
 
     auto* crash = root.AddComponent<game::collisionSound>();
     crash->masterMixer = mixer;
@@ -234,10 +247,11 @@ void AddVehicleEffects(SceneObject& root, const vehicle::ChassisSpec& chassis) {
     root.AddComponent<game::BusSoundController>()->BgSourceClip = clip("EngineLoop");
     auto* engineSound = root.AddComponent<game::EngineSound>();
     if (mixer) engineSound->group = mixer->FindGroup("Effects");
+    engineSound->exhaust = exhaustSmoke;
 
-    AddDriver(root);
+    AddDriver(root, driver);
 
-    // The body blinks on a "StartBlinking" message (and shows again on "StopBlinking").
+    // The body blinks on "StartBlinking" until "StopBlinking".
     auto* blink = root.AddComponent<game::VehicleEffect>();
     if (engine::Transform* model = root.GetTransform().Find("Model")) blink->Meshes.emplace_back(&model->GetObject());
 }

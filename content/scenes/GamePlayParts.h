@@ -27,6 +27,10 @@ class GameplayScreensHandler;
 class Timer;
 }  // namespace game
 
+namespace content::models {
+struct DriverSeat;
+}
+
 // The pieces of the level scene's builder: the yard, the props of the level table, the vehicles of
 // the vehicle table, and the HUD with the level's screens.
 namespace content::gameplay {
@@ -55,7 +59,8 @@ void BuildBodyModel(engine::SceneObject& parent, VehicleBody body, const vehicle
 engine::SceneObject* BuildVehicle(engine::Scene& scene, const VehicleRecord& record, int index);
 // Skid marks and tyre smoke on the wheels, the exhaust, crash and engine sounds, blinking, and the
 // driver with their hands on a turning steering wheel, on a vehicle built by the physics package.
-void AddVehicleEffects(engine::SceneObject& root, const vehicle::ChassisSpec& chassis);
+void AddVehicleEffects(engine::SceneObject& root, const vehicle::ChassisSpec& chassis,
+                       const models::DriverSeat& driver);
 
 struct Hud {
     engine::SceneObject* canvas = nullptr;

@@ -55,11 +55,11 @@ SceneObject* BuildVehicle(engine::Scene& scene, const VehicleRecord& record, int
     vehicle::CarController& car = vehicle::BuildCar(*root, chassis);
     car.SetSetup(record.Setup);
     const models::VehicleModel model =
-        models::BuildVehicleModel(*root, record.Body, record.Chassis, record.Paint, record.Trim);
+        models::BuildVehicleModel(*root, record.Body, record.Chassis, record.Paint, record.Trim, true, true);
     for (int i = 0; i < vehicle::kWheelCount; ++i)
         car.SetWheelModel(static_cast<vehicle::WheelPosition>(i), model.wheels[static_cast<size_t>(i)]);
     ForceFieldChildren(*root, record.Chassis);
-    AddVehicleEffects(*root, record.Chassis);
+    AddVehicleEffects(*root, record.Chassis, model.driver);
     return root;
 }
 

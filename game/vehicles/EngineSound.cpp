@@ -4,7 +4,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/vehicles/BusSoundController.h"
+#include "game/vehicles/VehicleEffect.h"
 #include "packages/vehicle/CarController.h"
 
 namespace game {
@@ -17,6 +19,20 @@ void EngineSound::Update() {
         if (!car_ || !sound_)
             GetLog().Warning("EngineSound on '" + GetObject().Name() +
                              "' needs a CarController and a BusSoundController; the engine sound keeps its pitch");
+    }
+    const int running = car_ ? (car_->EngineRunning() ? 1 : 0) : -1;
+    if (running != running_ && running >= 0 && waiting) {
+        if (running)
+            waiting->StopBlinking();
+        else
+            waiting->StartBlinking();
+    }
+    running_ = running;
+    if (car_ && exhaust && exhaust->IsPlaying() != car_->EngineRunning()) {
+        if (car_->EngineRunning())
+            exhaust->Play();
+        else
+            exhaust->Stop();
     }
     if (!car_ || !sound_ || !sound_->BgSource) return;
     engine::AudioSource& source = *sound_->BgSource;

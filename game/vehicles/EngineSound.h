@@ -7,6 +7,7 @@
 
 namespace engine {
 class AudioMixerGroup;
+class ParticleSystem;
 }
 
 namespace vehicle {
@@ -16,11 +17,14 @@ class CarController;
 namespace game {
 
 class BusSoundController;
+class VehicleEffect;
 
 // Makes a vehicle's looping engine sound (the BusSoundController on the same object) follow the engine:
 // each frame the pitch goes from idlePitch at idleRpm to maxPitch at maxRpm (clamped), and the volume
-// from idleVolume to 1, after the physics package's CarController on this object or a parent. Without
-// either it does nothing (logged once).
+// from idleVolume to 1, after the physics package's CarController on this object or a parent; with the
+// engine off it is silent, the `exhaust` smoke stops and `waiting` blinks (the vehicle waits for its
+// driver to start it). Without the controller or the sound it does
+// nothing (logged once).
 class EngineSound : public engine::Behaviour {
   public:
     float idleRpm = 800.0f;
@@ -30,6 +34,10 @@ class EngineSound : public engine::Behaviour {
     float idleVolume = 0.35f;
     // Where the engine sound is mixed; null leaves the source's own routing.
     std::shared_ptr<engine::AudioMixerGroup> group;
+    // Smokes while the engine runs; may be empty.
+    engine::Ref<engine::ParticleSystem> exhaust;
+    // Blinks while the engine is off; may be empty.
+    engine::Ref<VehicleEffect> waiting;
 
     void Update() override;
 
@@ -37,6 +45,8 @@ class EngineSound : public engine::Behaviour {
     engine::Ref<vehicle::CarController> car_;
     engine::Ref<BusSoundController> sound_;
     bool looked_ = false;
+    // The engine state last seen, 0 off, 1 running, -1 before the first frame.
+    int running_ = -1;
 };
 
 }  // namespace game

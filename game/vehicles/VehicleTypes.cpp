@@ -30,7 +30,6 @@ void RegisterVehicleTypes(engine::TypeRegistry& registry) {
     registry.Register<UserControl>("UserControl");
     registry.Register<LaserBullet>("LaserBullet");
     registry.Register<skidMarks>("skidMarks");
-    registry.Register<SkidMarkLife>("SkidMarkLife");
     registry.Register<SkidMarkPool>("SkidMarkPool");
     registry.Register<collisionSound>("collisionSound");
     registry.Register<BusSoundController>("BusSoundController");

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/vehicles/SkidMarkPool.h"
 #include "game/vehicles/car.h"
+#include "game/world/destroyAfter.h"
 #include "packages/vehicle/CarController.h"
 
 namespace game {
@@ -85,12 +86,8 @@ engine::SceneObject* skidMarks::SkidMesh() {
     mesh->SetUv({Vector2(1, 0), Vector2(0, 0), Vector2(0, 1), Vector2(1, 1)});
     mark->AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
     mark->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(skidMaterial);
-    mark->AddComponent<SkidMarkLife>();
+    mark->AddComponent<destroyAfter>();
     return mark;
-}
-
-void SkidMarkLife::Start() {
-    Invoke("Destroy", [this] { GetRuntime().Destroy(&GetObject()); }, lifetime);
 }
 
 }  // namespace game

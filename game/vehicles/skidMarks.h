@@ -22,7 +22,7 @@ namespace game {
 class car;
 
 // On a wheel object with a WheelCollider: while the vehicle is controlled, lays a strip of tyre-mark
-// quads ("Mark" objects, each gone after SkidMarkLife's 5 s) where the tyre slides sideways at least
+// quads ("Mark" objects, each removed by its destroyAfter after 5 s) where the tyre slides sideways at least
 // skidAt, or where a driven rear wheel spins up from below minToSlip revolutions per minute under
 // throttle. A frame without either ends the strip; the next mark starts a new one. With `pooled`,
 // the same quads go into the scene's SkidMarkPool instead, with the same lifetime.
@@ -63,14 +63,6 @@ class skidMarks : public engine::Behaviour {
     engine::Ref<vehicle::CarController> package_;
     bool lookedForPackage_ = false;
     bool warnedNoWheel_ = false;
-};
-
-// Destroys its object `lifetime` seconds of game time after it starts: how long a tyre mark stays.
-class SkidMarkLife : public engine::Behaviour {
-  public:
-    float lifetime = 5.0f;
-
-    void Start() override;
 };
 
 }  // namespace game

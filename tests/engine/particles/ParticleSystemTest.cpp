@@ -230,3 +230,33 @@ TEST_F(ParticleRenderTest, ParticlesDrawAsSoftTintedPuffsFacingTheCamera) {
     const Color32 rim = At(image, 0.5f + 0.18f, 0.5f);
     EXPECT_LT(rim.r, centre.r) << render_test::Describe(rim);
 }
+
+TEST_F(ParticleSystemTest, SphericalWindPushesOutwardFadingToNothingAtItsRadius) {
+    SceneObject* o = ActiveScene().CreateObject("Fan");
+    o->GetTransform().SetPosition({10, 0, 0});
+    auto* wind = o->AddComponent<WindZone>();
+    wind->SetMode(WindZoneMode::Spherical);
+    wind->SetStrength(4.0f);
+    wind->SetRadius(2.0f);
+    struct Row {
+        const char* what;
+        Vector3 at;
+        Vector3 force;
+    };
+    // what, world position -> acceleration
+    const Row rows[] = {
+        {"halfway out along +x -> half strength outward", {11, 0, 0}, {2, 0, 0}},
+        {"a quarter out along -z -> three quarters", {10, 0, -0.5f}, {0, 0, -3}},
+        {"at the centre -> none", {10, 0, 0}, {0, 0, 0}},
+        {"beyond the radius -> none", {13, 0, 0}, {0, 0, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const Vector3 f = WindZone::TotalForceAt(Rt(), row.at);
+        EXPECT_NEAR(f.x, row.force.x, 1e-4f);
+        EXPECT_NEAR(f.y, row.force.y, 1e-4f);
+        EXPECT_NEAR(f.z, row.force.z, 1e-4f);
+    }
+    wind->SetEnabled(false);
+    EXPECT_EQ(WindZone::TotalForceAt(Rt(), {11, 0, 0}), Vector3::Zero());
+}
