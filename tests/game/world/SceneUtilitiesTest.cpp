@@ -11,6 +11,8 @@
 #include "engine/core/GameRandom.h"
 #include "engine/core/Scene.h"
 #include "engine/log/CaptureLogSink.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/WindZone.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/render/Camera.h"
@@ -32,6 +34,7 @@
 #include "game/world/MovementHandler.h"
 #include "game/world/PendulumHandler.h"
 #include "game/world/RandomGameObjectEnabler.h"
+#include "game/world/RigidbodyParticleWind.h"
 #include "game/world/RotateLoop.h"
 #include "game/world/RotationHandler.h"
 #include "game/world/RotationToandFro.h"
@@ -377,6 +380,47 @@ TEST_F(SceneUtilitiesTest, RadialForcePullsPushesOrLeavesABodyAlone) {
             EXPECT_LT(moved, 1e-4f);
         } else {
             EXPECT_GT(moved, 0.01f);
+        }
+    }
+}
+
+TEST_F(SceneUtilitiesTest, AWindZoneBlowsARigidBodyThroughItsParticle) {
+    struct Case {
+        const char* what;
+        bool wind;
+        bool withSystem;
+    };
+    const Case cases[] = {
+        {"a 4 m/s^2 wind along +x -> the body drifts along +x", true, true},
+        {"no wind -> the body stays", false, true},
+        {"no particle system -> logged, the body stays", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Boot();
+        Phys().SetGravity(Vector3::Zero());
+        if (c.wind) {
+            auto* wind = Make("Wind")->AddComponent<WindZone>();
+            wind->GetObject().GetTransform().SetRotation(Quaternion::LookRotation(Vector3::Right()));
+            wind->SetStrength(4.0f);
+        }
+        SceneObject* leaf = Ball("Leaf", {0.0f, 1.0f, 0.0f}, 0.3f, 1.0f);
+        if (c.withSystem) leaf->AddComponent<ParticleSystem>();
+        auto* blown = leaf->AddComponent<game::RigidbodyParticleWind>();
+        Step(50);
+        const Vector3 p = leaf->GetTransform().Position();
+        if (c.wind && c.withSystem) {
+            // About v = a t, x = a t^2 / 2 over 1 s, the particle lagging a step behind the body.
+            EXPECT_NEAR(Body(leaf).Velocity().x, 4.0f, 0.5f);
+            EXPECT_NEAR(p.x, 2.0f, 0.5f);
+            ASSERT_EQ(blown->particles.size(), 1u);
+            EXPECT_NEAR((blown->particles[0].position - p).Magnitude(), 0.0f, 0.2f);
+        } else {
+            EXPECT_NEAR(p.x, 0.0f, 1e-4f);
+        }
+        EXPECT_NEAR(p.y, 1.0f, 1e-3f);
+        if (!c.withSystem) {
+            EXPECT_TRUE(Logged().Contains("RigidbodyParticleWind Leaf needs a ParticleSystem and a Rigidbody on its object; no wind"));
         }
     }
 }
