@@ -143,7 +143,6 @@ SceneObject* Placed(SceneObject& parent, const std::string& name, const MotionIt
 // What one level's builder needs while it walks the list.
 struct Build {
     SceneObject& root;
-    int level;
     SceneObject* traffic = nullptr;
     SceneObject* points = nullptr;
     int vans = 0;
@@ -337,7 +336,7 @@ MotionBuilder BuilderFor(const std::string& kind) {
 engine::SceneObject* BuildLevelMotion(engine::SceneObject& levelRoot, int levelIndex) {
     engine::Runtime& runtime = levelRoot.GetRuntime();
     const std::vector<MotionItem>& items = MotionOf(runtime, levelIndex);
-    Build b{levelRoot, levelIndex};
+    Build b{levelRoot};
     for (size_t i = 0; i < items.size(); ++i) {
         MotionBuilder build = BuilderFor(items[i].Kind);
         if (!build) {
