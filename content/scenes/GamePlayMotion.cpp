@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/LevelTable.h"
+#include "content/models/VehicleModels.h"
 #include "engine/assets/JsonFieldReader.h"
 #include "content/scenes/GamePlayParts.h"
 #include "engine/assets/Assets.h"
@@ -142,7 +143,6 @@ SceneObject* Placed(SceneObject& parent, const std::string& name, const MotionIt
 // What one level's builder needs while it walks the list.
 struct Build {
     SceneObject& root;
-    int level;
     SceneObject* traffic = nullptr;
     SceneObject* points = nullptr;
     int vans = 0;
@@ -173,7 +173,7 @@ SceneObject* TrafficVan(Build& b, const MotionItem& item) {
     chassis.track = 1.7f;
     chassis.wheelBase = 3.1f;
     SceneObject* model = scene.CreateObject("Van", &van->GetTransform());
-    model->GetTransform().SetLocalPosition({0.0f, chassis.wheelDrop + chassis.wheelRadius + chassis.suspensionDistance * 0.5f, 0.0f});
+    model->GetTransform().SetLocalPosition({0.0f, models::RideHeight(chassis), 0.0f});
     static const Color kLiveries[] = {{0.95f, 0.62f, 0.1f, 1.0f}, {0.12f, 0.5f, 0.32f, 1.0f}, {0.85f, 0.85f, 0.88f, 1.0f}};
     BuildBodyModel(*model, VehicleBody::Van, chassis, kLiveries[static_cast<size_t>(b.vans) % 3], {0.15f, 0.15f, 0.17f, 1.0f}, true);
     auto* agent = van->AddComponent<engine::NavMeshAgent>();
@@ -336,7 +336,7 @@ MotionBuilder BuilderFor(const std::string& kind) {
 engine::SceneObject* BuildLevelMotion(engine::SceneObject& levelRoot, int levelIndex) {
     engine::Runtime& runtime = levelRoot.GetRuntime();
     const std::vector<MotionItem>& items = MotionOf(runtime, levelIndex);
-    Build b{levelRoot, levelIndex};
+    Build b{levelRoot};
     for (size_t i = 0; i < items.size(); ++i) {
         MotionBuilder build = BuilderFor(items[i].Kind);
         if (!build) {

@@ -121,7 +121,12 @@ void NavMeshSurface::JoinAll() {
         if (agent) agent->Join(*this);
 }
 
+void NavMeshSurface::OnEnable() {
+    if (started_ && !baked_) BuildNavMesh();
+}
+
 void NavMeshSurface::Start() {
+    started_ = true;
     if (!baked_) BuildNavMesh();
 }
 

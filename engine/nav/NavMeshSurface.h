@@ -43,8 +43,10 @@ class NavMeshSurface : public Behaviour {
     // The scene's static colliders as triangles, within the layer mask.
     static NavMeshSourceGeometry CollectStaticGeometry(const Scene& scene, int layerMask);
 
+    void OnEnable() override;
     void Start() override;
     void Update() override;
+    // Drops the mesh and lets go of the agents; enabled again, the surface bakes afresh.
     void OnDisable() override;
 
     // Engine-internal, for NavMeshAgent.
@@ -62,6 +64,7 @@ class NavMeshSurface : public Behaviour {
     Vector3 boundsCenter_, boundsSize_;
     int layerMask_;
     bool baked_ = false;
+    bool started_ = false;
     std::unique_ptr<NavMesh> mesh_;
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
     std::vector<Ref<NavMeshAgent>> agents_;

@@ -19,6 +19,7 @@
 #include "game/world/PendulumHandler.h"
 #include "game/world/RandomGameObjectEnabler.h"
 #include "game/world/RandomSpawner.h"
+#include "game/world/RigidbodyParticleWind.h"
 #include "game/world/RotateLoop.h"
 #include "game/world/RotationHandler.h"
 #include "game/world/RotationToandFro.h"
@@ -61,6 +62,7 @@ void RegisterWorldTypes(engine::TypeRegistry& registry) {
         .Message("ChangeGameObject", &RandomGameObjectEnabler::ChangeGameObject)
         .Message("FadeGameObjectIn", &RandomGameObjectEnabler::FadeGameObjectIn);
     registry.Register<RandomSpawner>("RandomSpawner");
+    registry.Register<RigidbodyParticleWind>("RigidbodyParticleWind");
     registry.Register<RotateLoop>("RotateLoop");
     registry.Register<RotationHandler>("RotationHandler");
     registry.Register<RotationToandFro>("RotationToandFro");

@@ -172,6 +172,20 @@ TEST_F(NavMeshTest, AnAgentMovedFromOutsideCarriesOnFromThereOnTheMesh) {
     EXPECT_NEAR((agent->GetObject().GetTransform().Position() - Vector3(0.0f, 0.0f, 8.0f)).Magnitude(), 0.0f, 0.2f);
 }
 
+TEST_F(NavMeshTest, ASurfaceSwitchedOffAndOnBakesAgainAndTakesItsAgentsBack) {
+    NavMeshSurface* surface = Yard(-10.0f);
+    NavMeshAgent* agent = Agent({0.0f, 0.0f, -8.0f});
+    RunFrames(1);
+    ASSERT_TRUE(agent->IsOnNavMesh());
+    surface->GetObject().SetActive(false);
+    EXPECT_FALSE(agent->IsOnNavMesh());
+    surface->GetObject().SetActive(true);
+    EXPECT_TRUE(surface->Mesh().IsBaked());
+    agent->SetDestination({0.0f, 0.0f, 8.0f});
+    RunSeconds(5.0f);
+    EXPECT_EQ(agent->RemainingDistance(), 0.0f);
+}
+
 TEST_F(NavMeshTest, NothingToBakeIsLoggedAndAgentsStayPending) {
     ActiveScene().CreateObject("Navigation")->AddComponent<NavMeshSurface>();
     NavMeshAgent* agent = Agent({0.0f, 0.0f, 0.0f});

@@ -10,7 +10,11 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameRandom.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
 #include "engine/log/CaptureLogSink.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/WindZone.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/render/Camera.h"
@@ -31,7 +35,10 @@
 #include "game/world/MoveObject.h"
 #include "game/world/MovementHandler.h"
 #include "game/world/PendulumHandler.h"
+#include "game/world/ForceController.h"
 #include "game/world/RandomGameObjectEnabler.h"
+#include "game/world/RandomSpawner.h"
+#include "game/world/RigidbodyParticleWind.h"
 #include "game/world/RotateLoop.h"
 #include "game/world/RotationHandler.h"
 #include "game/world/RotationToandFro.h"
@@ -379,6 +386,97 @@ TEST_F(SceneUtilitiesTest, RadialForcePullsPushesOrLeavesABodyAlone) {
             EXPECT_GT(moved, 0.01f);
         }
     }
+}
+
+TEST_F(SceneUtilitiesTest, AWindZoneBlowsARigidBodyThroughItsParticle) {
+    struct Case {
+        const char* what;
+        bool wind;
+        bool withSystem;
+    };
+    const Case cases[] = {
+        {"a 4 m/s^2 wind along +x -> the body drifts along +x", true, true},
+        {"no wind -> the body stays", false, true},
+        {"no particle system -> logged, the body stays", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Boot();
+        Phys().SetGravity(Vector3::Zero());
+        if (c.wind) {
+            auto* wind = Make("Wind")->AddComponent<WindZone>();
+            wind->GetObject().GetTransform().SetRotation(Quaternion::LookRotation(Vector3::Right()));
+            wind->SetStrength(4.0f);
+        }
+        SceneObject* leaf = Ball("Leaf", {0.0f, 1.0f, 0.0f}, 0.3f, 1.0f);
+        if (c.withSystem) leaf->AddComponent<ParticleSystem>();
+        auto* blown = leaf->AddComponent<game::RigidbodyParticleWind>();
+        Step(50);
+        const Vector3 p = leaf->GetTransform().Position();
+        if (c.wind && c.withSystem) {
+            // About v = a t, x = a t^2 / 2 over 1 s, the particle lagging a step behind the body.
+            EXPECT_NEAR(Body(leaf).Velocity().x, 4.0f, 0.5f);
+            EXPECT_NEAR(p.x, 2.0f, 0.5f);
+            ASSERT_EQ(blown->particles.size(), 1u);
+            EXPECT_NEAR((blown->particles[0].position - p).Magnitude(), 0.0f, 0.2f);
+        } else {
+            EXPECT_NEAR(p.x, 0.0f, 1e-4f);
+        }
+        EXPECT_NEAR(p.y, 1.0f, 1e-3f);
+        if (!c.withSystem) {
+            EXPECT_TRUE(Logged().Contains("RigidbodyParticleWind Leaf needs a ParticleSystem and a Rigidbody on its object; no wind"));
+        }
+    }
+}
+
+TEST_F(SceneUtilitiesTest, TheForceControllerSwitchesKindsAndGrowsTheRadiusWithItsSphere) {
+    SceneObject* sphere = Make("ForceSphere");
+    auto* force = sphere->AddComponent<game::Force>();
+    force->m_Radius = 5.0f;
+    auto* keys = sphere->AddComponent<game::ForceController>();
+    keys->m_Controller = force;
+    keys->m_Step = 2.0f;
+    keys->m_Text = Make("Label")->AddComponent<Text>();
+    Input& input = Rt().Process<Input>();
+    Step();
+    EXPECT_EQ(keys->m_Text->GetText(), "Attraction");
+    input.PressKey(KeyCode::R);
+    Step();
+    input.ReleaseKey(KeyCode::R);
+    EXPECT_EQ(force->m_Type, game::ForceType::Repulsion);
+    EXPECT_EQ(keys->m_Text->GetText(), "Repulsion");
+    input.PressKey(KeyCode::UpArrow);
+    Step(50);  // 1 s held: 2 m more
+    input.ReleaseKey(KeyCode::UpArrow);
+    EXPECT_NEAR(force->m_Radius, 7.0f, 0.05f);
+    EXPECT_NEAR(sphere->GetTransform().LocalScale().x, 2.0f * force->m_Radius, 1e-4f);
+    input.PressKey(KeyCode::N);
+    Step();
+    EXPECT_EQ(keys->m_Text->GetText(), "None");
+}
+
+TEST_F(SceneUtilitiesTest, TheSpawnerScattersScaledCopiesWeighingTheirScale) {
+    auto* spawner = Make("Spawner")->AddComponent<game::RandomSpawner>();
+    spawner->m_Numbers = 12;
+    spawner->m_Radius = 8.0f;
+    spawner->m_Prefab = Template("Rock", [](SceneObject& root) {
+        root.AddComponent<SphereCollider>();
+        root.AddComponent<Rigidbody>()->SetIsKinematic(true);
+    });
+    Step();
+    int rocks = 0;
+    ActiveScene().ForEachObject([&](SceneObject& o) {
+        if (o.Name().rfind("Rock", 0) != 0) return;
+        ++rocks;
+        const Vector3 s = o.GetTransform().LocalScale();
+        EXPECT_LE(o.GetTransform().Position().Magnitude(), 8.0f + 1e-4f);
+        EXPECT_GE(s.x, 0.3f);
+        EXPECT_LE(s.x, 1.0f);
+        EXPECT_EQ(s.x, s.y);
+        EXPECT_EQ(s.x, s.z);
+        EXPECT_NEAR(o.GetComponent<Rigidbody>()->Mass(), s.Magnitude(), 1e-4f);
+    });
+    EXPECT_EQ(rocks, 12);
 }
 
 TEST_F(SceneUtilitiesTest, BrokenJointsAddTheirScoreToTheDamageOncePerStep) {
