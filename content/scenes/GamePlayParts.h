@@ -57,6 +57,8 @@ void BuildBodyModel(engine::SceneObject& parent, VehicleBody body, const vehicle
 // One vehicle of the table, named "PlayerCar" and tagged "Player" when it is the active one; every
 // vehicle is built, the controller activates one.
 engine::SceneObject* BuildVehicle(engine::Scene& scene, const VehicleRecord& record, int index);
+// The child of a built vehicle where its interior camera view belongs.
+inline constexpr const char* kDriverEyesName = "DriverEyes";
 // Skid marks and tyre smoke on the wheels, the exhaust, crash and engine sounds, blinking, and the
 // driver with their hands on a turning steering wheel, on a vehicle built by the physics package.
 void AddVehicleEffects(engine::SceneObject& root, const vehicle::ChassisSpec& chassis,

@@ -90,6 +90,8 @@ void BuildGamePlayScene(engine::Scene& scene) {
     rig->Setup().chaseDistance = 8.5f;
     rig->Setup().chaseHeight = 3.6f;
     rig->Setup().chaseLookHeight = 1.2f;
+    if (engine::Transform* eyes = player ? player->GetTransform().Find(gameplay::kDriverEyesName) : nullptr)
+        rig->Setup().interiorOffset = eyes->LocalPosition();
 
     engine::SceneObject* controllerObject = scene.CreateObject("GameplayController");
     controllerObject->SetTag("GameController");

@@ -60,6 +60,10 @@ SceneObject* BuildVehicle(engine::Scene& scene, const VehicleRecord& record, int
         car.SetWheelModel(static_cast<vehicle::WheelPosition>(i), model.wheels[static_cast<size_t>(i)]);
     ForceFieldChildren(*root, record.Chassis);
     AddVehicleEffects(*root, record.Chassis, model.driver);
+    // The interior view looks out from just in front of the driver's face, under the cap's brim.
+    SceneObject* eyes = scene.CreateObject(kDriverEyesName, &root->GetTransform());
+    eyes->GetTransform().SetLocalPosition((model.driver.leftShoulder + model.driver.rightShoulder) * 0.5f +
+                                          engine::Vector3(0.0f, 0.2f, 0.18f));
     return root;
 }
 
