@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/VehicleTable.h"
+#include "content/models/VehicleModels.h"
 #include "content/scenes/AdFacadePart.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/MenuArt.h"
@@ -168,7 +169,8 @@ void BuildYardAndTruck(engine::Scene& scene, SceneObject*& centre) {
     const VehicleRecord& record = table[index];
     SceneObject* truck = scene.CreateObject("ShowcaseVehicle");
     truck->SetTag(game::DragMouseOrbitDefault::kTargetTag);
-    truck->GetTransform().SetPosition({0.0f, record.Chassis.wheelRadius, 0.0f});
+    // Standing on its springs on the turntable's plate.
+    truck->GetTransform().SetPosition({0.0f, models::RideHeight(record.Chassis) + 0.04f, 0.0f});
     truck->GetTransform().SetEulerAngles({0.0f, 150.0f, 0.0f});
     gameplay::BuildBodyModel(*truck, record.Body, record.Chassis, record.Paint, record.Trim, true);
     auto* specs = truck->AddComponent<game::VehicleSpecifications>();
