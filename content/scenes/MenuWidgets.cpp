@@ -120,6 +120,8 @@ engine::Image& StyledImage(engine::SceneObject& o, const char* styleRecord, cons
     return image;
 }
 
+void StyledButton(engine::SceneObject& o, const char* styleRecord) { Style(o, UIComponentType::Button, styleRecord); }
+
 engine::Text& StyledText(engine::SceneObject& o, const std::string& text, const char* styleRecord) {
     auto* label = o.AddComponent<engine::Text>();
     label->SetText(text);
