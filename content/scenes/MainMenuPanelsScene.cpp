@@ -307,9 +307,9 @@ void BuildLevelPanel(SceneObject& canvas, engine::Runtime& runtime, MainMenuScen
         const bool open = i < unlocked;
         engine::Button& tile =
             PushButton(grid, "LevelTile" + std::to_string(i), open ? std::to_string(i + 1) : "", 56,
-                       open ? kOrangeFace : kNavyFace, open ? kOrangeBase : kNavyBase, [menu, i] {
+                       open ? kOrangeFace : kNavyFace, open ? kOrangeBase : kNavyBase, ClickThen(click, [menu, i] {
                            if (menu) menu->SelectLevel(i);
-                       });
+                       }));
         const int row = i / kColumns, column = i % kColumns;
         Place(tile.GetObject(), Vector2(0.0f, 1.0f), Vector2(0.0f, 1.0f),
               Vector2(35.0f + column * (kTile + kGap), -35.0f - row * (kTile + kGap)), Vector2(kTile, kTile));
