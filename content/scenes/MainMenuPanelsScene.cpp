@@ -21,10 +21,12 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiScreen.h"
 #include "game/menus/Garage.h"
 #include "game/menus/MainMenuButtons.h"
 #include "game/menus/MenuCameras.h"
@@ -59,14 +61,19 @@ const Color kWhite(1.0f, 1.0f, 1.0f, 1.0f), kMuted(0.78f, 0.84f, 0.92f, 1.0f), k
 const Color kRing(1.0f, 0.96f, 0.70f, 1.0f);
 
 // While the menu camera glides, it moves on to the next pose every few seconds, so the yard behind
-// the main panel is never a still picture.
+// the main panel is never a still picture. Held upright, the view widens so the truck still fits.
 class MenuCameraTour : public engine::Behaviour {
   public:
     std::vector<engine::Ref<SceneObject>> Poses;
     engine::Ref<game::CamMovement> Glide;
+    engine::Ref<engine::Camera> View;
     float Every = 7.0f;
 
     void Update() override {
+        if (View) {
+            const Vector2 screen = engine::UiScreen::Of(GetRuntime()).Size();
+            View->SetFieldOfView(screen.y > screen.x ? 84.0f : 48.0f);
+        }
         if (!Glide || Poses.empty() || !Glide->IsActiveAndEnabled()) return;
         elapsed_ += Clock().UnscaledDeltaTime();
         if (elapsed_ < Every) return;
@@ -510,8 +517,11 @@ void BuildMainMenuPanelsScene(engine::Scene& scene) {
     auto* tour = camera->AddComponent<MenuCameraTour>();
     tour->Poses = {&poseA, &poseB};
     tour->Glide = glide;
+    tour->View = cam;
 
     SceneObject& canvas = parts::Canvas(scene);
+    // The panels are laid out for a landscape screen; held upright, the phone shows them whole, smaller.
+    canvas.GetComponent<engine::CanvasScaler>()->SetTurnReferenceWithScreen(false);
     SceneObject* controller = scene.CreateObject("MainMenuController");
     auto* handler = controller->AddComponent<MainMenuSceneHandler>();
     controller->AddComponent<game::MainMenuHandler>();
