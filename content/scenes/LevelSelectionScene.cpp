@@ -186,7 +186,7 @@ void BuildLevelSelectionScene(engine::Scene& scene) {
         IconPushButton(canvas, "ProductsButton", widgets::Glyph(runtime, "box-open"), "PRODUCTS", 24, tealFace,
                        tealBase, call(&game::SelectionSceneButtons::ProductsPurchaseButtonPressed));
     // In the bottom corners beside Play, so the title keeps the top row to itself; upright, a row above Play.
-    const Vector2 shopSize(200.0f, 68.0f);
+    const Vector2 shopSize(240.0f, 68.0f);
     PlaceBoth(*layout, products.GetObject(),
               {Vector2(1.0f, 0.0f), Vector2(1.0f, 0.0f), Vector2(-28.0f, 36.0f), shopSize},
               {bottom, Vector2(0.0f, 0.0f), Vector2(10.0f, 134.0f), shopSize});

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/VehicleTable.h"
+#include "content/models/VehicleModels.h"
 #include "content/scenes/AdFacadePart.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/MenuArt.h"
@@ -20,10 +21,12 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiScreen.h"
 #include "game/menus/Garage.h"
 #include "game/menus/MainMenuButtons.h"
 #include "game/menus/MenuCameras.h"
@@ -58,14 +61,19 @@ const Color kWhite(1.0f, 1.0f, 1.0f, 1.0f), kMuted(0.78f, 0.84f, 0.92f, 1.0f), k
 const Color kRing(1.0f, 0.96f, 0.70f, 1.0f);
 
 // While the menu camera glides, it moves on to the next pose every few seconds, so the yard behind
-// the main panel is never a still picture.
+// the main panel is never a still picture. Held upright, the view widens so the truck still fits.
 class MenuCameraTour : public engine::Behaviour {
   public:
     std::vector<engine::Ref<SceneObject>> Poses;
     engine::Ref<game::CamMovement> Glide;
+    engine::Ref<engine::Camera> View;
     float Every = 7.0f;
 
     void Update() override {
+        if (View) {
+            const Vector2 screen = engine::UiScreen::Of(GetRuntime()).Size();
+            View->SetFieldOfView(screen.y > screen.x ? 84.0f : 48.0f);
+        }
         if (!Glide || Poses.empty() || !Glide->IsActiveAndEnabled()) return;
         elapsed_ += Clock().UnscaledDeltaTime();
         if (elapsed_ < Every) return;
@@ -168,7 +176,8 @@ void BuildYardAndTruck(engine::Scene& scene, SceneObject*& centre) {
     const VehicleRecord& record = table[index];
     SceneObject* truck = scene.CreateObject("ShowcaseVehicle");
     truck->SetTag(game::DragMouseOrbitDefault::kTargetTag);
-    truck->GetTransform().SetPosition({0.0f, record.Chassis.wheelRadius, 0.0f});
+    // Standing on its springs on the turntable's plate.
+    truck->GetTransform().SetPosition({0.0f, models::RideHeight(record.Chassis) + 0.04f, 0.0f});
     truck->GetTransform().SetEulerAngles({0.0f, 150.0f, 0.0f});
     gameplay::BuildBodyModel(*truck, record.Body, record.Chassis, record.Paint, record.Trim, true);
     auto* specs = truck->AddComponent<game::VehicleSpecifications>();
@@ -305,9 +314,9 @@ void BuildLevelPanel(SceneObject& canvas, engine::Runtime& runtime, MainMenuScen
         const bool open = i < unlocked;
         engine::Button& tile =
             PushButton(grid, "LevelTile" + std::to_string(i), open ? std::to_string(i + 1) : "", 56,
-                       open ? kOrangeFace : kNavyFace, open ? kOrangeBase : kNavyBase, [menu, i] {
+                       open ? kOrangeFace : kNavyFace, open ? kOrangeBase : kNavyBase, ClickThen(click, [menu, i] {
                            if (menu) menu->SelectLevel(i);
-                       });
+                       }));
         const int row = i / kColumns, column = i % kColumns;
         Place(tile.GetObject(), Vector2(0.0f, 1.0f), Vector2(0.0f, 1.0f),
               Vector2(35.0f + column * (kTile + kGap), -35.0f - row * (kTile + kGap)), Vector2(kTile, kTile));
@@ -508,8 +517,11 @@ void BuildMainMenuPanelsScene(engine::Scene& scene) {
     auto* tour = camera->AddComponent<MenuCameraTour>();
     tour->Poses = {&poseA, &poseB};
     tour->Glide = glide;
+    tour->View = cam;
 
     SceneObject& canvas = parts::Canvas(scene);
+    // The panels are laid out for a landscape screen; held upright, the phone shows them whole, smaller.
+    canvas.GetComponent<engine::CanvasScaler>()->SetTurnReferenceWithScreen(false);
     SceneObject* controller = scene.CreateObject("MainMenuController");
     auto* handler = controller->AddComponent<MainMenuSceneHandler>();
     controller->AddComponent<game::MainMenuHandler>();

@@ -5,6 +5,7 @@
 
 #include "content/scenes/MenuArt.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -54,6 +55,25 @@ int RecordFontSize(engine::SceneObject& o, const char* name, int fallback) {
     const int index = IndexOf(list, name);
     return index < 0 ? fallback : list[static_cast<size_t>(index)].FontSize;
 }
+
+// A raised button's face sinks into its base while the finger is down on it.
+class PressSink : public engine::Behaviour {
+  public:
+    engine::Ref<engine::Button> Target;
+    engine::Ref<engine::RectTransform> FaceRect;
+
+    void LateUpdate() override {
+        if (!Target || !FaceRect) return;
+        const bool down = Target->CurrentSelectionState() == engine::SelectionState::Pressed;
+        if (down == down_) return;
+        down_ = down;
+        const float sink = down ? kDepth * 0.75f : 0.0f;
+        FaceRect->Stretch(Vector2(0.0f, kDepth - sink), Vector2(0.0f, -sink));
+    }
+
+  private:
+    bool down_ = false;
+};
 
 game::UIAnimationEvent Event(float seconds, tween::EaseType ease) {
     game::UIAnimationEvent e;
@@ -120,6 +140,8 @@ engine::Image& StyledImage(engine::SceneObject& o, const char* styleRecord, cons
     return image;
 }
 
+void StyledButton(engine::SceneObject& o, const char* styleRecord) { Style(o, UIComponentType::Button, styleRecord); }
+
 engine::Text& StyledText(engine::SceneObject& o, const std::string& text, const char* styleRecord) {
     auto* label = o.AddComponent<engine::Text>();
     label->SetText(text);
@@ -168,6 +190,9 @@ engine::Button& PushButton(engine::SceneObject& parent, const std::string& name,
     button->SetTargetGraphic(top.GetComponent<engine::Image>());
     // The press and disabled tints of the style, on the face.
     Style(o, UIComponentType::Button, record::kPush);
+    auto* sink = o.AddComponent<PressSink>();
+    sink->Target = button;
+    sink->FaceRect = top.GetComponent<engine::RectTransform>();
     return *button;
 }
 

@@ -55,6 +55,8 @@ engine::Image& Picture(engine::SceneObject& o, const char* sprite, const engine:
 // An image styled by the named image record; a `tint` given replaces the record's colour.
 engine::Image& StyledImage(engine::SceneObject& o, const char* styleRecord);
 engine::Image& StyledImage(engine::SceneObject& o, const char* styleRecord, const engine::Color& tint);
+// The button on `o` takes the named button record's transition and press and disabled tints.
+void StyledButton(engine::SceneObject& o, const char* styleRecord);
 // A text styled by the named text record.
 engine::Text& StyledText(engine::SceneObject& o, const std::string& text, const char* styleRecord);
 // A rounded card (the style's card) on `o`, tinted when `tint` is given.

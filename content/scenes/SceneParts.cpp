@@ -135,13 +135,18 @@ engine::Button& Button(engine::SceneObject& parent, const std::string& name, con
                        std::function<void()> onClick) {
     engine::SceneObject* o = parent.GetScene().CreateObject(name, &parent.GetTransform());
     NextRow(*o, engine::Vector2(320.0f, 56.0f));
-    auto* image = o->AddComponent<engine::Image>();
-    image->SetSprite("ButtonBackground");
-    image->SetType(engine::ImageType::Sliced);
-    image->SetColor(engine::Color(0.93f, 0.55f, 0.13f, 1.0f));
+    // The menus' raised orange button; its caption stays a direct child, above the face's lip.
+    widgets::StyledImage(*o, widgets::record::kButtonBase, engine::Color(0.80f, 0.40f, 0.06f, 1.0f));
     auto* button = o->AddComponent<engine::Button>();
     button->OnClick().AddListener(std::move(onClick));
-    Label(*o, "Caption", caption, 22);
+    engine::SceneObject& face = widgets::Face(*o, "Face", engine::Color(1.0f, 0.67f, 0.15f, 1.0f));
+    button->SetTargetGraphic(face.GetComponent<engine::Image>());
+    engine::Text& label = Label(*o, "Caption", caption, 22);
+    label.GetObject().GetComponent<engine::RectTransform>()->Stretch(engine::Vector2(0.0f, widgets::kDepth),
+                                                                      engine::Vector2::Zero());
+    label.SetStyle(engine::FontStyle::Bold);
+    label.SetRaycastTarget(false);
+    widgets::StyledButton(*o, widgets::record::kPush);
     return *button;
 }
 

@@ -37,6 +37,16 @@ void KIROUIStyleDatabase::RefreshDatabase() {
     AllFileNamesOnlyInDirectory.clear();
     allstyles.clear();
     for (const std::string& resource : runtime_.GetAssets().ResourceNames(".json")) {
+        // The resources hold other settings assets and data tables too: those are passed over quietly,
+        // and only a style (or a file too broken to tell) goes to the reader that warns.
+        if (const auto text = runtime_.GetAssets().LoadText(resource)) {
+            const nlohmann::json peek = nlohmann::json::parse(*text, nullptr, false);
+            if (!peek.is_discarded()) {
+                const auto type = peek.is_object() ? peek.find("type") : peek.end();
+                if (type == peek.end() || !type->is_string() || type->get_ref<const std::string&>() != "KIROUIStyle")
+                    continue;
+            }
+        }
         auto asset = runtime_.GetAssets().LoadSettingsAsset(resource, "KIROUIStyle");
         if (!asset) continue;
         const size_t slash = resource.rfind('/');

@@ -5,7 +5,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/input/Input.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/menus/MenuCameras.h"
@@ -146,4 +148,21 @@ TEST_F(MainMenuPanelsTest, OnlyAnOpenLevelTileStartsItsLevel) {
     EXPECT_EQ(Rt().Store().GetInt("SelectedLevel", -1), 1);
     EXPECT_EQ(Rt().Store().GetInt("SelectedState", -1), 1);
     EXPECT_EQ(Rt().Store().GetString("KIROSceneToLoadName"), "GamePlay");
+}
+
+// A raised button's face sinks while the finger is down on it and comes back up when it lifts.
+TEST_F(MainMenuPanelsTest, AButtonsFaceSinksWhilePressed) {
+    SceneObject* button = Rt().Find("StartGameButton");
+    ASSERT_NE(button, nullptr);
+    auto* face = button->GetTransform().Find("Face")->GetObject().GetComponent<RectTransform>();
+    const float rest = RectTransform::ScreenRectOf(face->GetObject()).y;
+    Input& input = Rt().Process<Input>();
+    input.MoveMouse(RectTransform::ScreenRectOf(*button).Center());
+    RunFrames(1);
+    input.PressMouseButton(0);
+    RunFrames(2);
+    EXPECT_LT(RectTransform::ScreenRectOf(face->GetObject()).y, rest);
+    input.ReleaseMouseButton(0);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(RectTransform::ScreenRectOf(face->GetObject()).y, rest);
 }

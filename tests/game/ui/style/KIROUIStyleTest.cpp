@@ -80,6 +80,8 @@ TEST_F(KIROUIStyleTest, WithoutADatabaseTheFirstStyleInLoadOrderIsUsed) {
 
     KIROUIStyleDatabase& db = KIROUIStyleDatabase::Instance(Rt());
     EXPECT_EQ(db.GetAllFileNamesOnlyInDirectory(), (std::vector<std::string>{"Alpha", "Beta", "Alpha"}));
+    // Other settings assets are passed over without a word.
+    EXPECT_FALSE(Logged().ContainsFragment("\"Other\"", engine::LogLevel::Warning));
     // By name: the first of two; no match leaves the selection; selecting is not applying.
     db.SetSelectedStyleIndexWithStyleName("Beta");
     EXPECT_EQ(db.GetSelectedStyleIndex(), 1);
