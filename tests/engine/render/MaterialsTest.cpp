@@ -111,6 +111,44 @@ TEST_F(MaterialsRenderTest, EmissionGlowsInTheDarkGlassShowsWhatIsBehindAndWornP
     EXPECT_GT(worn, 0);
 }
 
+// A normal map leaning every normal toward +u (screen right here) or +v (up) lights the surface from
+// that side and leaves it dim from the other; flat, both sides light it alike.
+TEST_F(MaterialsRenderTest, NormalMapsTurnTheSurfaceTowardTheirLean) {
+    auto leaning = [](uint8_t x, uint8_t y) {
+        std::vector<uint8_t> pixels(4 * 4 * 4);
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            pixels[i] = x;
+            pixels[i + 1] = y;
+            pixels[i + 2] = 218;
+            pixels[i + 3] = 255;
+        }
+        return std::make_shared<ImageTexture>(Texture2D("Lean", 4, 4, std::move(pixels)));
+    };
+    auto material = Materials::Lit(Color::White(), 0.0f);
+    Quad(material, {0, 0, 0}, 2.0f);
+    Light* light = AddLight({0, 0, 0});
+    auto red = [&](float bumpScale, const Vector3& euler) {
+        material->SetFloat("_BumpScale", bumpScale);
+        light->GetTransform().SetEulerAngles(euler);
+        return PixelAt({0, 0, 0}).r;
+    };
+    struct Case {
+        const char* lean;
+        std::shared_ptr<ImageTexture> map;
+        Vector3 toward, away;  // the light's turn coming from the side leaned to, and from the other
+    };
+    const Case cases[] = {
+        {"+u", leaning(218, 128), {0, -40, 0}, {0, 40, 0}},
+        {"+v", leaning(128, 218), {40, 0, 0}, {-40, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        material->SetTexture("_BumpMap", c.map);
+        const int toward = red(1, c.toward), away = red(1, c.away);
+        EXPECT_GT(toward, away + 80) << c.lean << ": " << toward << " lit from that side, " << away << " from the other";
+        EXPECT_NEAR(red(0, c.toward), red(0, c.away), 3) << c.lean << " flat";
+    }
+}
+
 // A surface material repeats its texture `tiling` times and samples it through mipmaps.
 TEST(MaterialsTest, SurfaceMaterialsCarryTheirTexturesAndTiling) {
     Runtime runtime(testing_support::TestRuntimeOptions());
