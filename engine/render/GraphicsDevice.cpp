@@ -200,14 +200,27 @@ struct GraphicsDevice::Impl {
         const auto& uv = mesh.Uv();
         const auto& colors = mesh.Colors();
         bool hasNormals = n.size() == v.size(), hasUv = uv.size() == v.size(), hasColors = colors.size() == v.size();
-        std::vector<float> interleaved;
-        interleaved.reserve(v.size() * 12);
-        for (size_t i = 0; i < v.size(); ++i) {
-            Vector3 normal = hasNormals ? n[i] : Vector3::Zero();
-            Vector2 t = hasUv ? uv[i] : Vector2::Zero();
-            Color c = hasColors ? colors[i] : Color::White();
-            interleaved.insert(interleaved.end(), {v[i].x, v[i].y, v[i].z, normal.x, normal.y, normal.z, t.x, t.y,
-                                                   c.r, c.g, c.b, c.a});
+        // Written in place: meshes rebuilt every frame (the interface's) pass through here each time.
+        std::vector<float> interleaved(v.size() * 12, 0.0f);
+        float* out = interleaved.data();
+        for (size_t i = 0; i < v.size(); ++i, out += 12) {
+            out[0] = v[i].x;
+            out[1] = v[i].y;
+            out[2] = v[i].z;
+            if (hasNormals) {
+                out[3] = n[i].x;
+                out[4] = n[i].y;
+                out[5] = n[i].z;
+            }
+            if (hasUv) {
+                out[6] = uv[i].x;
+                out[7] = uv[i].y;
+            }
+            const Color c = hasColors ? colors[i] : Color::White();
+            out[8] = c.r;
+            out[9] = c.g;
+            out[10] = c.b;
+            out[11] = c.a;
         }
         std::vector<uint32_t> indices;
         gpu.ranges.clear();
