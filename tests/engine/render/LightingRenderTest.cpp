@@ -2,6 +2,7 @@
 
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/Materials.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -159,6 +160,29 @@ TEST_F(LightingRenderTest, MultisamplingSmoothsEdgesOnScreenAndInCaptures) {
             EXPECT_EQ(blended(*capture), 0) << "level " << c.level;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Each level up spends at least as much as the one below on every setting, and the ends are what the
+// menu promises: nothing extra at Very Low, everything at Ultra.
+TEST(RenderQualityTest, HigherLevelsNeverSpendLessAndOutOfRangeLevelsTakeTheNearest) {
+    using engine::RenderQuality;
+    for (int level = 1; level <= 5; ++level) {
+        RenderQuality lower = RenderQuality::ForLevel(level - 1), higher = RenderQuality::ForLevel(level);
+        EXPECT_GE(higher.shadows, lower.shadows) << level;
+        EXPECT_GE(higher.shadowMapSize, lower.shadowMapSize) << level;
+        EXPECT_GE(higher.shadowDistance, lower.shadowDistance) << level;
+        EXPECT_GE(higher.antiAliasing, lower.antiAliasing) << level;
+        EXPECT_GE(higher.perPixelFog, lower.perPixelFog) << level;
+    }
+    EXPECT_EQ(RenderQuality::ForLevel(0).shadows, 0);
+    EXPECT_EQ(RenderQuality::ForLevel(0).antiAliasing, 1);
+    EXPECT_FALSE(RenderQuality::ForLevel(0).perPixelFog);
+    EXPECT_EQ(RenderQuality::ForLevel(-3).shadowMapSize, RenderQuality::ForLevel(0).shadowMapSize);
+    EXPECT_EQ(RenderQuality::ForLevel(99).shadowMapSize, RenderQuality::ForLevel(5).shadowMapSize);
 }
 
 }  // namespace
