@@ -15,8 +15,11 @@ using render_test::Near;
 
 constexpr int kVeryLow = 0, kHigh = 3;
 
-class LightingRenderTest : public render_test::RenderFixture {
+// Desktop GL and GLES 3 (the phones') each draw every case.
+class LightingRenderTest : public render_test::RenderFixture, public testing::WithParamInterface<GraphicsApi> {
   protected:
+    GraphicsApi Api() const override { return GetParam(); }
+
     void SetUp() override {
         RenderFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
@@ -38,7 +41,7 @@ class LightingRenderTest : public render_test::RenderFixture {
 // Light adds up in linear terms and the screen gets the result encoded once: a white surface lit at 60
 // degrees (half the light) shows as sRGB 0.735, not 0.5; colours that need no lighting come out as
 // authored.
-TEST_F(LightingRenderTest, LightingIsLinearAndTheScreenGetsSrgb) {
+TEST_P(LightingRenderTest, LightingIsLinearAndTheScreenGetsSrgb) {
     Camera* camera = AddCamera({0, 0, -5});
     AddLight({0, 60, 0});  // turned 60 degrees from the quads' normal
     SceneObject* lit = AddShape(PrimitiveType::Quad, {-0.8f, 0, 0}, Color::White(), "Diffuse");
@@ -56,7 +59,7 @@ TEST_F(LightingRenderTest, LightingIsLinearAndTheScreenGetsSrgb) {
 
 // Toward the far plane a lit surface takes the fog's colour; near the camera it keeps its own. The
 // exponential modes are half way at the distance their density sets.
-TEST_F(LightingRenderTest, FogCoversFarSurfacesWithItsColour) {
+TEST_P(LightingRenderTest, FogCoversFarSurfacesWithItsColour) {
     Camera* camera = AddCamera({0, 0, 0});
     camera->SetFarClipPlane(100.0f);
     AddLight({0, 0, 0});
@@ -96,7 +99,7 @@ TEST_F(LightingRenderTest, FogCoversFarSurfacesWithItsColour) {
 
 // A box above the ground, the light slanting down toward +z: its shadow falls on the ground just past
 // the box and nowhere else, softened at the edge; the lowest quality draws no shadows at all.
-TEST_F(LightingRenderTest, BoxShadowDarkensTheGroundBesideItAndNotElsewhere) {
+TEST_P(LightingRenderTest, BoxShadowDarkensTheGroundBesideItAndNotElsewhere) {
     Camera* camera = AddCamera({0, 12, 0.5f}, {90, 0, 0});
     Light* sun = AddLight({60, 0, 0});
     sun->SetShadows(LightShadows::Soft);
@@ -131,7 +134,7 @@ TEST_F(LightingRenderTest, BoxShadowDarkensTheGroundBesideItAndNotElsewhere) {
 
 // A sloping white edge on black: with multisampling its pixels blend, without they are one or the
 // other. The screenshot path keeps it.
-TEST_F(LightingRenderTest, MultisamplingSmoothsEdgesOnScreenAndInCaptures) {
+TEST_P(LightingRenderTest, MultisamplingSmoothsEdgesOnScreenAndInCaptures) {
     AddCamera({0, 0, -5});
     SceneObject* quad = AddShape(PrimitiveType::Quad, {0, 0, 0}, Color::White(), "Unlit/Color");
     quad->GetTransform().SetEulerAngles({0, 0, 17});
@@ -161,6 +164,12 @@ TEST_F(LightingRenderTest, MultisamplingSmoothsEdgesOnScreenAndInCaptures) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Apis, LightingRenderTest,
+                         testing::Values(GraphicsApi::OpenGLCore33, GraphicsApi::OpenGLES3),
+                         [](const testing::TestParamInfo<GraphicsApi>& info) {
+                             return std::string(info.param == GraphicsApi::OpenGLES3 ? "Gles3" : "Gl33");
+                         });
 
 }  // namespace
 
