@@ -87,7 +87,10 @@ int StaticBatching::Combine(SceneObject& root, float cellSize) {
         const auto& uv = mesh.Uv();
         const auto& colors = mesh.Colors();
         for (size_t s = 0; s < materials.size(); ++s) {
-            Key key{materials[s].get(), object.Layer(), r->CastShadows(), r->ReceiveShadows(),
+            Key key{materials[s].get(),
+                    object.Layer(),
+                    r->CastShadows(),
+                    r->ReceiveShadows(),
                     static_cast<long>(std::floor(centre.x / cellSize)),
                     static_cast<long>(std::floor(centre.z / cellSize))};
             Batch& batch = batches[key];

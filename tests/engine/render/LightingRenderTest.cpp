@@ -16,7 +16,8 @@ using render_test::Near;
 constexpr int kVeryLow = 0, kHigh = 3;
 
 // Desktop GL and GLES 3 (the phones') each draw every case.
-class LightingRenderTest : public render_test::RenderFixture, public testing::WithParamInterface<GraphicsApi> {
+class LightingRenderTest : public render_test::RenderFixture,
+                           public testing::WithParamInterface<GraphicsApi> {
   protected:
     GraphicsApi Api() const override { return GetParam(); }
 
@@ -30,7 +31,8 @@ class LightingRenderTest : public render_test::RenderFixture, public testing::Wi
     Color32 PixelAt(Camera& camera, const Vector3& world) {
         Renderer().RenderFrame();
         Vector3 screen = camera.WorldToScreenPoint(world);
-        auto pixel = Renderer().Device()->ReadPixels(nullptr, Rect(std::floor(screen.x), std::floor(screen.y), 1, 1));
+        auto pixel =
+            Renderer().Device()->ReadPixels(nullptr, Rect(std::floor(screen.x), std::floor(screen.y), 1, 1));
         EXPECT_TRUE(pixel && pixel->Width() == 1);
         return pixel && pixel->Width() == 1 ? pixel->GetPixel(0, 0) : Color32();
     }
@@ -81,7 +83,8 @@ TEST_P(LightingRenderTest, FogCoversFarSurfacesWithItsColour) {
         {FogMode::Linear, 0.0f, 95.0f, fogPixel},
         {FogMode::Exponential, 0.05f, 0.5f, Color32(252, 254, 252, 255)},
         {FogMode::Exponential, 0.5f, 90.0f, fogPixel},
-        {FogMode::Exponential, 0.1f, half / 0.1f, Color32(191, 213, 194, 255)},  // half of each in linear light
+        {FogMode::Exponential, 0.1f, half / 0.1f,
+         Color32(191, 213, 194, 255)},  // half of each in linear light
         {FogMode::ExponentialSquared, 0.1f, std::sqrt(half) / 0.1f, Color32(191, 213, 194, 255)},
     };
     settings.SetFogStartDistance(2.0f);
@@ -92,8 +95,8 @@ TEST_P(LightingRenderTest, FogCoversFarSurfacesWithItsColour) {
         quad->GetTransform().SetPosition({0, 0, c.distance});
         quad->GetTransform().SetLocalScale(Vector3::One() * (c.distance * 0.5f + 0.1f));
         Color32 p = PixelAt(*camera, {0, 0, c.distance});
-        EXPECT_TRUE(Near(p, c.expected, 4)) << static_cast<int>(c.mode) << " at " << c.distance << ": "
-                                            << Describe(p);
+        EXPECT_TRUE(Near(p, c.expected, 4))
+            << static_cast<int>(c.mode) << " at " << c.distance << ": " << Describe(p);
     }
 }
 

@@ -12,8 +12,9 @@ namespace {
 using namespace engine;
 using render_test::Describe;
 
-const SurfaceTexture kSurfaces[] = {SurfaceTexture::Asphalt, SurfaceTexture::PaintedLines, SurfaceTexture::Grass,
-                                    SurfaceTexture::Concrete, SurfaceTexture::CorrugatedMetal};
+const SurfaceTexture kSurfaces[] = {SurfaceTexture::Asphalt, SurfaceTexture::PaintedLines,
+                                    SurfaceTexture::Grass, SurfaceTexture::Concrete,
+                                    SurfaceTexture::CorrugatedMetal};
 
 int Difference(Color32 a, Color32 b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
@@ -97,7 +98,8 @@ TEST_F(MaterialsRenderTest, EmissionGlowsInTheDarkGlassShowsWhatIsBehindAndWornP
     Quad(Materials::Surface(Rt(), SurfaceTexture::PaintedLines), {1.4f, 0, -0.01f}, 1.2f);
     Quad(Materials::Emissive(Color::Black(), Color::Red()), {1.4f, 0, 0}, 1.2f);
     Renderer().RenderFrame();
-    Vector3 lo = camera_->WorldToScreenPoint({0.9f, -0.5f, 0}), hi = camera_->WorldToScreenPoint({1.9f, 0.5f, 0});
+    Vector3 lo = camera_->WorldToScreenPoint({0.9f, -0.5f, 0}),
+            hi = camera_->WorldToScreenPoint({1.9f, 0.5f, 0});
     auto patch = Renderer().Device()->ReadPixels(nullptr, Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y));
     ASSERT_TRUE(patch && patch->Width() > 4);
     int painted = 0, worn = 0;
@@ -144,7 +146,8 @@ TEST_F(MaterialsRenderTest, NormalMapsTurnTheSurfaceTowardTheirLean) {
     for (const Case& c : cases) {
         material->SetTexture("_BumpMap", c.map);
         const int toward = red(1, c.toward), away = red(1, c.away);
-        EXPECT_GT(toward, away + 80) << c.lean << ": " << toward << " lit from that side, " << away << " from the other";
+        EXPECT_GT(toward, away + 80) << c.lean << ": " << toward << " lit from that side, " << away
+                                     << " from the other";
         EXPECT_NEAR(red(0, c.toward), red(0, c.away), 3) << c.lean << " flat";
     }
 }
