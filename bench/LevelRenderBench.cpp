@@ -10,8 +10,8 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/GraphicsDevice.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/render/Renderer.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/render/UiRenderer.h"
 #include "game/play/GameplayController.h"
 

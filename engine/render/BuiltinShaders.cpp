@@ -119,7 +119,9 @@ layout(location = 0) out vec4 o_Color;
 )";
 
 // A normal map's tangent frame from the screen-space derivatives of position and uv, so meshes need no
-// tangents; the map is stored the usual way (x right along u, y along v, z out, 0.5 grey is flat).
+// tangents; the map is stored the usual way (x right along u, y along v, z out, 0.5 grey is flat). The
+// frame comes out reversed in the engine's left-handed space (the cross products point the other way),
+// hence the minus signs.
 const char* kNormalMapping = R"(
 vec3 dd_PerturbNormal(vec3 n, vec3 mapped, float scale) {
     vec3 dp1 = dFdx(v_WorldPos), dp2 = dFdy(v_WorldPos);
@@ -132,7 +134,7 @@ vec3 dd_PerturbNormal(vec3 n, vec3 mapped, float scale) {
     float inv = inversesqrt(longest);
     vec3 m = mapped * 2.0 - 1.0;
     m.xy *= scale;
-    return normalize(t * inv * m.x + b * inv * m.y + n * max(m.z, 0.001));
+    return normalize(-t * inv * m.x - b * inv * m.y + n * max(m.z, 0.001));
 }
 )";
 

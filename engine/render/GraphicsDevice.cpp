@@ -199,15 +199,29 @@ struct GraphicsDevice::Impl {
         const auto& n = mesh.Normals();
         const auto& uv = mesh.Uv();
         const auto& colors = mesh.Colors();
-        bool hasNormals = n.size() == v.size(), hasUv = uv.size() == v.size(), hasColors = colors.size() == v.size();
-        std::vector<float> interleaved;
-        interleaved.reserve(v.size() * 12);
-        for (size_t i = 0; i < v.size(); ++i) {
-            Vector3 normal = hasNormals ? n[i] : Vector3::Zero();
-            Vector2 t = hasUv ? uv[i] : Vector2::Zero();
-            Color c = hasColors ? colors[i] : Color::White();
-            interleaved.insert(interleaved.end(), {v[i].x, v[i].y, v[i].z, normal.x, normal.y, normal.z, t.x, t.y,
-                                                   c.r, c.g, c.b, c.a});
+        bool hasNormals = n.size() == v.size(), hasUv = uv.size() == v.size(),
+             hasColors = colors.size() == v.size();
+        // Written in place: meshes rebuilt every frame (the interface's) pass through here each time.
+        std::vector<float> interleaved(v.size() * 12, 0.0f);
+        float* out = interleaved.data();
+        for (size_t i = 0; i < v.size(); ++i, out += 12) {
+            out[0] = v[i].x;
+            out[1] = v[i].y;
+            out[2] = v[i].z;
+            if (hasNormals) {
+                out[3] = n[i].x;
+                out[4] = n[i].y;
+                out[5] = n[i].z;
+            }
+            if (hasUv) {
+                out[6] = uv[i].x;
+                out[7] = uv[i].y;
+            }
+            const Color c = hasColors ? colors[i] : Color::White();
+            out[8] = c.r;
+            out[9] = c.g;
+            out[10] = c.b;
+            out[11] = c.a;
         }
         std::vector<uint32_t> indices;
         gpu.ranges.clear();
@@ -320,7 +334,8 @@ struct GraphicsDevice::Impl {
             if (texture.DepthBits() > 0) {
                 glGenRenderbuffers(1, &gpu.msDepth);
                 glBindRenderbuffer(GL_RENDERBUFFER, gpu.msDepth);
-                glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, depthFormat, gpu.width, gpu.height);
+                glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, depthFormat, gpu.width,
+                                                 gpu.height);
                 glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, gpu.msDepth);
             }
             status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
@@ -356,8 +371,8 @@ struct GraphicsDevice::Impl {
         shadowSize = 0;
         glGenTextures(1, &shadowMap);
         glBindTexture(GL_TEXTURE_2D, shadowMap);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                     nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
         SetShadowSampling();
         glGenFramebuffers(1, &shadowFbo);
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
@@ -368,9 +383,10 @@ struct GraphicsDevice::Impl {
         GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
         glBindFramebuffer(GL_FRAMEBUFFER, boundFbo);
         if (status != GL_FRAMEBUFFER_COMPLETE) {
-            ReportOnce("shadowmap", "The shadow map (" + std::to_string(size) +
-                                        " texels a side) cannot be made; shadows are off (framebuffer status " +
-                                        std::to_string(status) + ")");
+            ReportOnce("shadowmap",
+                       "The shadow map (" + std::to_string(size) +
+                           " texels a side) cannot be made; shadows are off (framebuffer status " +
+                           std::to_string(status) + ")");
             glDeleteFramebuffers(1, &shadowFbo);
             glDeleteTextures(1, &shadowMap);
             shadowFbo = shadowMap = 0;
@@ -771,10 +787,12 @@ bool GraphicsDevice::UseShader(const Shader& shader) {
         if (p->time >= 0) glUniform4f(p->time, f.time / 20.0f, f.time, f.time * 2.0f, f.time * 3.0f);
         if (p->fogParams >= 0)
             glUniform4f(p->fogParams, f.fogParams.x, f.fogParams.y, f.fogParams.z, f.fogParams.w);
-        if (p->fogColor >= 0) glUniform4f(p->fogColor, f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fogColor.a);
+        if (p->fogColor >= 0)
+            glUniform4f(p->fogColor, f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fogColor.a);
         if (p->worldToShadow >= 0) glUniformMatrix4fv(p->worldToShadow, 1, GL_FALSE, f.worldToShadow.data());
         if (p->shadowParams >= 0)
-            glUniform4f(p->shadowParams, f.shadowParams.x, f.shadowParams.y, f.shadowParams.z, f.shadowParams.w);
+            glUniform4f(p->shadowParams, f.shadowParams.x, f.shadowParams.y, f.shadowParams.z,
+                        f.shadowParams.w);
         if (p->shadowFade >= 0)
             glUniform4f(p->shadowFade, f.shadowFade.x, f.shadowFade.y, f.shadowFade.z, f.shadowFade.w);
         p->frameStamp = impl_->frameStamp;
@@ -912,7 +930,8 @@ std::optional<Texture2D> GraphicsDevice::ReadPixels(const RenderTexture* target,
         h = impl_->window->DrawableHeight();
     }
     int x0 = std::max(0, static_cast<int>(rect.x)), y0 = std::max(0, static_cast<int>(rect.y));
-    int x1 = std::min(w, static_cast<int>(rect.x + rect.width)), y1 = std::min(h, static_cast<int>(rect.y + rect.height));
+    int x1 = std::min(w, static_cast<int>(rect.x + rect.width)),
+        y1 = std::min(h, static_cast<int>(rect.y + rect.height));
     int rw = std::max(0, x1 - x0), rh = std::max(0, y1 - y0);
     std::vector<uint8_t> pixels(static_cast<size_t>(rw) * rh * 4);
     if (rw > 0 && rh > 0) {

@@ -21,7 +21,8 @@ class Materials {
     // and tiling (1, 10) repeats the texture every 4 m along v), with its normal map where it has one.
     // PaintedLines comes as a cutout: the worn-through texels are not drawn.
     static std::shared_ptr<Material> Surface(Runtime& runtime, SurfaceTexture surface,
-                                             const Vector2& tiling = {1, 1}, const Color& tint = Color::White());
+                                             const Vector2& tiling = {1, 1},
+                                             const Color& tint = Color::White());
     // Lamps, lit screens, brake lights: `glow` is added on top of the lit `color` and shows in the dark;
     // fog still covers it with distance.
     static std::shared_ptr<Material> Emissive(const Color& color, const Color& glow);

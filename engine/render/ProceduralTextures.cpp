@@ -71,9 +71,9 @@ Rgba Scale(const Rgba& c, float s) {
 float Height(SurfaceTexture surface, float u, float v, uint32_t seed) {
     switch (surface) {
         case SurfaceTexture::Asphalt:
-            return Fbm(u, v, 32, 3, seed + 7) * 0.6f + Random01(static_cast<uint32_t>(u * 256.0f),
-                                                                static_cast<uint32_t>(v * 256.0f), seed + 3) *
-                                                         0.4f;
+            return Fbm(u, v, 32, 3, seed + 7) * 0.6f +
+                   Random01(static_cast<uint32_t>(u * 256.0f), static_cast<uint32_t>(v * 256.0f), seed + 3) *
+                       0.4f;
         case SurfaceTexture::Concrete: {
             float edge = std::min(std::min(u, 1.0f - u), std::min(v, 1.0f - v));
             float joint = Smooth(0.008f, 0.018f, edge);

@@ -16,7 +16,8 @@ class Runtime;
 //                    has worn through, for a cutout material laid a centimetre above the road
 //   Grass            mown grass with clumps and dry patches
 //   Concrete         one pale slab with blotches, pores and its joint along the edges; normal map
-//   CorrugatedMetal  galvanised sheet with ridges along v (eight per tile) and a little weathering; normal map
+//   CorrugatedMetal  galvanised sheet with ridges along v (eight per tile) and a little weathering; normal
+//   map
 enum class SurfaceTexture { Asphalt, PaintedLines, Grass, Concrete, CorrugatedMetal };
 
 // The procedural surface textures of one runtime, drawn on first request and shared from then on (with

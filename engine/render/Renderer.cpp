@@ -6,8 +6,8 @@
 
 #include "engine/codec/ImageCodec.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/PlatformServices.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
@@ -155,7 +155,8 @@ void Renderer::RenderFrame() {
     quality_ = RenderQuality::ForLevel(runtime_.Platform().QualityLevel());
     const int samples = ScreenSamples();
     if (samples > 1) {
-        if (!screenBuffer_) screenBuffer_ = std::make_shared<RenderTexture>(ScreenWidth(), ScreenHeight(), 24);
+        if (!screenBuffer_)
+            screenBuffer_ = std::make_shared<RenderTexture>(ScreenWidth(), ScreenHeight(), 24);
         if (screenBuffer_->Width() != ScreenWidth() || screenBuffer_->Height() != ScreenHeight())
             screenBuffer_->SetSize(ScreenWidth(), ScreenHeight());
         screenBuffer_->SetAntiAliasing(samples);
@@ -227,7 +228,8 @@ bool Renderer::DrawShadowMap(Camera& camera, const Light& light, int mask, Shado
     const float distance = std::min(quality_.shadowDistance, farPlane);
     if (distance <= nearPlane || farPlane <= nearPlane) return false;
     Matrix4x4 inverseViewProjection;
-    if (!(camera.NonObliqueProjectionMatrix() * camera.WorldToCameraMatrix()).TryInverse(inverseViewProjection))
+    if (!(camera.NonObliqueProjectionMatrix() * camera.WorldToCameraMatrix())
+             .TryInverse(inverseViewProjection))
         return false;
     const float t = (distance - nearPlane) / (farPlane - nearPlane);
     Vector3 corners[8];
@@ -305,7 +307,8 @@ bool Renderer::DrawShadowMap(Camera& camera, const Light& light, int mask, Shado
             if (!materials[i]) continue;
             const Shader* shader = library.Resolve(materials[i]->ShaderName());
             if (!shader || shader->IsSkybox()) continue;
-            int queue = materials[i]->RenderQueue() >= 0 ? materials[i]->RenderQueue() : shader->RenderQueue();
+            int queue =
+                materials[i]->RenderQueue() >= 0 ? materials[i]->RenderQueue() : shader->RenderQueue();
             if (queue >= kTransparentQueue || shader->Blend() != BlendMode::Opaque) continue;
             int submesh = std::min(static_cast<int>(i), submeshes - 1);
             if (drawn[submesh]) continue;
@@ -457,7 +460,8 @@ void Renderer::DrawCamera(Camera& camera) {
             int submesh = std::min(static_cast<int>(i), v.mesh->SubMeshCount() - 1);
             int queue = material->RenderQueue() >= 0 ? material->RenderQueue() : shader->RenderQueue();
             float distance = (v.bounds.center - eye).SqrMagnitude();
-            items.push_back({shader, material, v.mesh, objectToWorld, submesh, queue, distance, r->ReceiveShadows()});
+            items.push_back(
+                {shader, material, v.mesh, objectToWorld, submesh, queue, distance, r->ReceiveShadows()});
         }
     }
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {

@@ -38,6 +38,8 @@ struct Batch {
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
     std::vector<Vector2> uv;
+    std::vector<Color> colors;
+    bool coloured = false;
     std::vector<uint32_t> triangles;
 };
 
@@ -83,8 +85,12 @@ int StaticBatching::Combine(SceneObject& root, float cellSize) {
         const auto& v = mesh.Vertices();
         const auto& n = mesh.Normals();
         const auto& uv = mesh.Uv();
+        const auto& colors = mesh.Colors();
         for (size_t s = 0; s < materials.size(); ++s) {
-            Key key{materials[s].get(), object.Layer(), r->CastShadows(), r->ReceiveShadows(),
+            Key key{materials[s].get(),
+                    object.Layer(),
+                    r->CastShadows(),
+                    r->ReceiveShadows(),
                     static_cast<long>(std::floor(centre.x / cellSize)),
                     static_cast<long>(std::floor(centre.z / cellSize))};
             Batch& batch = batches[key];
@@ -95,7 +101,9 @@ int StaticBatching::Combine(SceneObject& root, float cellSize) {
                 batch.normals.push_back(n.size() == v.size() ? normalToRoot.MultiplyVector(n[i]).Normalized()
                                                              : Vector3::Zero());
                 batch.uv.push_back(uv.size() == v.size() ? uv[i] : Vector2::Zero());
+                batch.colors.push_back(colors.size() == v.size() ? colors[i] : Color::White());
             }
+            batch.coloured = batch.coloured || colors.size() == v.size();
             const auto& tris = mesh.Triangles(static_cast<int>(s));
             for (size_t t = 0; t + 2 < tris.size(); t += 3) {
                 // A mirrored piece winds the other way round once its mirroring is baked in.
@@ -114,6 +122,7 @@ int StaticBatching::Combine(SceneObject& root, float cellSize) {
         mesh->SetVertices(std::move(batch.vertices));
         mesh->SetNormals(std::move(batch.normals));
         mesh->SetUv(std::move(batch.uv));
+        if (batch.coloured) mesh->SetColors(std::move(batch.colors));
         mesh->SetTriangles(std::move(batch.triangles));
         SceneObject* holder = root.GetScene().CreateObject(
             "Combined Mesh (" + root.Name() + ") " + std::to_string(index++), &root.GetTransform());

@@ -13,7 +13,6 @@
 #include "content/scenes/Scenes.h"
 #include "engine/codec/ImageCodec.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/PlatformServices.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -299,9 +298,9 @@ TEST_P(SceneRenderAtSizeTest, EveryActiveGraphicOfEverySceneIsDrawnAndEveryContr
 
 INSTANTIATE_TEST_SUITE_P(Screens, SceneRenderAtSizeTest, testing::ValuesIn(kSizes),
                          [](const testing::TestParamInfo<ScreenSize>& info) {
-                             return std::string(info.param.name == std::string("640x360")   ? "Desktop"
-                                                : info.param.width > info.param.height ? "PhoneLandscape"
-                                                                                        : "PhonePortrait");
+                             return std::string(info.param.name == std::string("640x360") ? "Desktop"
+                                                : info.param.width > info.param.height    ? "PhoneLandscape"
+                                                                                          : "PhonePortrait");
                          });
 
 // On a phone-shaped screen, with the pointer: the dialogue covers the screen, the screen under it

@@ -2,6 +2,7 @@
 
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/Materials.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -14,8 +15,12 @@ using render_test::Near;
 
 constexpr int kVeryLow = 0, kHigh = 3;
 
-class LightingRenderTest : public render_test::RenderFixture {
+// Desktop GL and GLES 3 (the phones') each draw every case.
+class LightingRenderTest : public render_test::RenderFixture,
+                           public testing::WithParamInterface<GraphicsApi> {
   protected:
+    GraphicsApi Api() const override { return GetParam(); }
+
     void SetUp() override {
         RenderFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
@@ -26,7 +31,8 @@ class LightingRenderTest : public render_test::RenderFixture {
     Color32 PixelAt(Camera& camera, const Vector3& world) {
         Renderer().RenderFrame();
         Vector3 screen = camera.WorldToScreenPoint(world);
-        auto pixel = Renderer().Device()->ReadPixels(nullptr, Rect(std::floor(screen.x), std::floor(screen.y), 1, 1));
+        auto pixel =
+            Renderer().Device()->ReadPixels(nullptr, Rect(std::floor(screen.x), std::floor(screen.y), 1, 1));
         EXPECT_TRUE(pixel && pixel->Width() == 1);
         return pixel && pixel->Width() == 1 ? pixel->GetPixel(0, 0) : Color32();
     }
@@ -37,7 +43,7 @@ class LightingRenderTest : public render_test::RenderFixture {
 // Light adds up in linear terms and the screen gets the result encoded once: a white surface lit at 60
 // degrees (half the light) shows as sRGB 0.735, not 0.5; colours that need no lighting come out as
 // authored.
-TEST_F(LightingRenderTest, LightingIsLinearAndTheScreenGetsSrgb) {
+TEST_P(LightingRenderTest, LightingIsLinearAndTheScreenGetsSrgb) {
     Camera* camera = AddCamera({0, 0, -5});
     AddLight({0, 60, 0});  // turned 60 degrees from the quads' normal
     SceneObject* lit = AddShape(PrimitiveType::Quad, {-0.8f, 0, 0}, Color::White(), "Diffuse");
@@ -55,7 +61,7 @@ TEST_F(LightingRenderTest, LightingIsLinearAndTheScreenGetsSrgb) {
 
 // Toward the far plane a lit surface takes the fog's colour; near the camera it keeps its own. The
 // exponential modes are half way at the distance their density sets.
-TEST_F(LightingRenderTest, FogCoversFarSurfacesWithItsColour) {
+TEST_P(LightingRenderTest, FogCoversFarSurfacesWithItsColour) {
     Camera* camera = AddCamera({0, 0, 0});
     camera->SetFarClipPlane(100.0f);
     AddLight({0, 0, 0});
@@ -77,7 +83,8 @@ TEST_F(LightingRenderTest, FogCoversFarSurfacesWithItsColour) {
         {FogMode::Linear, 0.0f, 95.0f, fogPixel},
         {FogMode::Exponential, 0.05f, 0.5f, Color32(252, 254, 252, 255)},
         {FogMode::Exponential, 0.5f, 90.0f, fogPixel},
-        {FogMode::Exponential, 0.1f, half / 0.1f, Color32(191, 213, 194, 255)},  // half of each in linear light
+        {FogMode::Exponential, 0.1f, half / 0.1f,
+         Color32(191, 213, 194, 255)},  // half of each in linear light
         {FogMode::ExponentialSquared, 0.1f, std::sqrt(half) / 0.1f, Color32(191, 213, 194, 255)},
     };
     settings.SetFogStartDistance(2.0f);
@@ -88,14 +95,14 @@ TEST_F(LightingRenderTest, FogCoversFarSurfacesWithItsColour) {
         quad->GetTransform().SetPosition({0, 0, c.distance});
         quad->GetTransform().SetLocalScale(Vector3::One() * (c.distance * 0.5f + 0.1f));
         Color32 p = PixelAt(*camera, {0, 0, c.distance});
-        EXPECT_TRUE(Near(p, c.expected, 4)) << static_cast<int>(c.mode) << " at " << c.distance << ": "
-                                            << Describe(p);
+        EXPECT_TRUE(Near(p, c.expected, 4))
+            << static_cast<int>(c.mode) << " at " << c.distance << ": " << Describe(p);
     }
 }
 
 // A box above the ground, the light slanting down toward +z: its shadow falls on the ground just past
 // the box and nowhere else, softened at the edge; the lowest quality draws no shadows at all.
-TEST_F(LightingRenderTest, BoxShadowDarkensTheGroundBesideItAndNotElsewhere) {
+TEST_P(LightingRenderTest, BoxShadowDarkensTheGroundBesideItAndNotElsewhere) {
     Camera* camera = AddCamera({0, 12, 0.5f}, {90, 0, 0});
     Light* sun = AddLight({60, 0, 0});
     sun->SetShadows(LightShadows::Soft);
@@ -130,7 +137,7 @@ TEST_F(LightingRenderTest, BoxShadowDarkensTheGroundBesideItAndNotElsewhere) {
 
 // A sloping white edge on black: with multisampling its pixels blend, without they are one or the
 // other. The screenshot path keeps it.
-TEST_F(LightingRenderTest, MultisamplingSmoothsEdgesOnScreenAndInCaptures) {
+TEST_P(LightingRenderTest, MultisamplingSmoothsEdgesOnScreenAndInCaptures) {
     AddCamera({0, 0, -5});
     SceneObject* quad = AddShape(PrimitiveType::Quad, {0, 0, 0}, Color::White(), "Unlit/Color");
     quad->GetTransform().SetEulerAngles({0, 0, 17});
@@ -159,6 +166,35 @@ TEST_F(LightingRenderTest, MultisamplingSmoothsEdgesOnScreenAndInCaptures) {
             EXPECT_EQ(blended(*capture), 0) << "level " << c.level;
         }
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Apis, LightingRenderTest,
+                         testing::Values(GraphicsApi::OpenGLCore33, GraphicsApi::OpenGLES3),
+                         [](const testing::TestParamInfo<GraphicsApi>& info) {
+                             return std::string(info.param == GraphicsApi::OpenGLES3 ? "Gles3" : "Gl33");
+                         });
+
+}  // namespace
+
+namespace {
+
+// Each level up spends at least as much as the one below on every setting, and the ends are what the
+// menu promises: nothing extra at Very Low, everything at Ultra.
+TEST(RenderQualityTest, HigherLevelsNeverSpendLessAndOutOfRangeLevelsTakeTheNearest) {
+    using engine::RenderQuality;
+    for (int level = 1; level <= 5; ++level) {
+        RenderQuality lower = RenderQuality::ForLevel(level - 1), higher = RenderQuality::ForLevel(level);
+        EXPECT_GE(higher.shadows, lower.shadows) << level;
+        EXPECT_GE(higher.shadowMapSize, lower.shadowMapSize) << level;
+        EXPECT_GE(higher.shadowDistance, lower.shadowDistance) << level;
+        EXPECT_GE(higher.antiAliasing, lower.antiAliasing) << level;
+        EXPECT_GE(higher.perPixelFog, lower.perPixelFog) << level;
+    }
+    EXPECT_EQ(RenderQuality::ForLevel(0).shadows, 0);
+    EXPECT_EQ(RenderQuality::ForLevel(0).antiAliasing, 1);
+    EXPECT_FALSE(RenderQuality::ForLevel(0).perPixelFog);
+    EXPECT_EQ(RenderQuality::ForLevel(-3).shadowMapSize, RenderQuality::ForLevel(0).shadowMapSize);
+    EXPECT_EQ(RenderQuality::ForLevel(99).shadowMapSize, RenderQuality::ForLevel(5).shadowMapSize);
 }
 
 }  // namespace

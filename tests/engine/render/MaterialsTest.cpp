@@ -12,8 +12,9 @@ namespace {
 using namespace engine;
 using render_test::Describe;
 
-const SurfaceTexture kSurfaces[] = {SurfaceTexture::Asphalt, SurfaceTexture::PaintedLines, SurfaceTexture::Grass,
-                                    SurfaceTexture::Concrete, SurfaceTexture::CorrugatedMetal};
+const SurfaceTexture kSurfaces[] = {SurfaceTexture::Asphalt, SurfaceTexture::PaintedLines,
+                                    SurfaceTexture::Grass, SurfaceTexture::Concrete,
+                                    SurfaceTexture::CorrugatedMetal};
 
 int Difference(Color32 a, Color32 b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
@@ -97,7 +98,8 @@ TEST_F(MaterialsRenderTest, EmissionGlowsInTheDarkGlassShowsWhatIsBehindAndWornP
     Quad(Materials::Surface(Rt(), SurfaceTexture::PaintedLines), {1.4f, 0, -0.01f}, 1.2f);
     Quad(Materials::Emissive(Color::Black(), Color::Red()), {1.4f, 0, 0}, 1.2f);
     Renderer().RenderFrame();
-    Vector3 lo = camera_->WorldToScreenPoint({0.9f, -0.5f, 0}), hi = camera_->WorldToScreenPoint({1.9f, 0.5f, 0});
+    Vector3 lo = camera_->WorldToScreenPoint({0.9f, -0.5f, 0}),
+            hi = camera_->WorldToScreenPoint({1.9f, 0.5f, 0});
     auto patch = Renderer().Device()->ReadPixels(nullptr, Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y));
     ASSERT_TRUE(patch && patch->Width() > 4);
     int painted = 0, worn = 0;
@@ -109,6 +111,45 @@ TEST_F(MaterialsRenderTest, EmissionGlowsInTheDarkGlassShowsWhatIsBehindAndWornP
         }
     EXPECT_GT(painted, worn) << painted << " painted, " << worn << " worn";
     EXPECT_GT(worn, 0);
+}
+
+// A normal map leaning every normal toward +u (screen right here) or +v (up) lights the surface from
+// that side and leaves it dim from the other; flat, both sides light it alike.
+TEST_F(MaterialsRenderTest, NormalMapsTurnTheSurfaceTowardTheirLean) {
+    auto leaning = [](uint8_t x, uint8_t y) {
+        std::vector<uint8_t> pixels(4 * 4 * 4);
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            pixels[i] = x;
+            pixels[i + 1] = y;
+            pixels[i + 2] = 218;
+            pixels[i + 3] = 255;
+        }
+        return std::make_shared<ImageTexture>(Texture2D("Lean", 4, 4, std::move(pixels)));
+    };
+    auto material = Materials::Lit(Color::White(), 0.0f);
+    Quad(material, {0, 0, 0}, 2.0f);
+    Light* light = AddLight({0, 0, 0});
+    auto red = [&](float bumpScale, const Vector3& euler) {
+        material->SetFloat("_BumpScale", bumpScale);
+        light->GetTransform().SetEulerAngles(euler);
+        return PixelAt({0, 0, 0}).r;
+    };
+    struct Case {
+        const char* lean;
+        std::shared_ptr<ImageTexture> map;
+        Vector3 toward, away;  // the light's turn coming from the side leaned to, and from the other
+    };
+    const Case cases[] = {
+        {"+u", leaning(218, 128), {0, -40, 0}, {0, 40, 0}},
+        {"+v", leaning(128, 218), {40, 0, 0}, {-40, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        material->SetTexture("_BumpMap", c.map);
+        const int toward = red(1, c.toward), away = red(1, c.away);
+        EXPECT_GT(toward, away + 80) << c.lean << ": " << toward << " lit from that side, " << away
+                                     << " from the other";
+        EXPECT_NEAR(red(0, c.toward), red(0, c.away), 3) << c.lean << " flat";
+    }
 }
 
 // A surface material repeats its texture `tiling` times and samples it through mipmaps.

@@ -51,8 +51,12 @@ class RenderFixture : public testing_support::RuntimeFixture {
         options.height = kHeight;
         options.hidden = true;
         options.vSyncCount = 0;
+        options.api = Api();
         ASSERT_TRUE(Renderer().AttachWindow(options));
     }
+
+    // The GL flavour the window's context speaks.
+    virtual engine::GraphicsApi Api() const { return engine::WindowOptions().api; }
 
     engine::Renderer& Renderer() { return engine::Renderer::Of(Rt()); }
 

@@ -23,7 +23,7 @@ TEST_F(StaticBatchingTest, PiecesSharingAMaterialDrawAsOneAndLookTheSame) {
         std::shared_ptr<Material> material;
     };
     const Piece pieces[] = {
-        {{-3, 0, 0}, {1, 1, 1}, red},   {{-1.5f, 0, 0}, {1, 2, 1}, red}, {{0, 0, 0}, {-1, 1, 1}, red},
+        {{-3, 0, 0}, {1, 1, 1}, red},    {{-1.5f, 0, 0}, {1, 2, 1}, red},  {{0, 0, 0}, {-1, 1, 1}, red},
         {{1.5f, 0, 0}, {1, 1, 1}, blue}, {{3, 0, 0}, {1, 1, -1.5f}, blue},
     };
     for (const Piece& p : pieces) {
