@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/scenes/AdFacadePart.h"
+#include "content/scenes/CompanyProfile.h"
 #include "content/scenes/MenuArt.h"
 #include "content/scenes/MenuBalance.h"
 #include "content/scenes/MenuSound.h"
@@ -295,6 +296,8 @@ void BuildMainMenuScene(engine::Scene& scene) {
     engine::SceneObject& rating = RateUsDialogue(canvas, buttons);
     parts::ClickOnEveryButton(rating, parts::SharedClickSound(scene));
     buttons->RateusDialogue = &rating;
+
+    parts::CompanyProfile(canvas);  // the company card; its editor opens by itself on a fresh install
 
     // Last, so the volume panel draws over everything else.
     engine::Ref<engine::SceneObject> volumePanel = &parts::VolumePanel(canvas);

@@ -88,13 +88,22 @@ void CompanyInfo::RememberCompanyInfo() {
 
 void CompanyInfo::CompanyStats() {
     engine::KeyValueStore& store = GetRuntime().Store();
-    SetText(TotalVehicles, "0");
+    SetText(TotalVehicles, std::to_string(OwnedVehicles()));
     SetText(TotalLevels, std::to_string(store.GetInt("TotalLevels", 0)));
     SetText(TotalIncome, std::to_string(store.GetInt("TotalCoins", 0)));
 }
 
+int CompanyInfo::OwnedVehicles() const {
+    const engine::KeyValueStore& store = GetRuntime().Store();
+    int owned = 0;
+    for (size_t i = 0; i < VehiclePrices.size(); ++i)
+        owned += VehiclePrices[i] <= 0 || store.GetInt(VehiclePrefix + std::to_string(i), 0) == 1;
+    return owned;
+}
+
 void CompanyInfo::CompanyProfilePressed() {
     Click();
+    CompanyStats();
     SetActive(Profile, true);
 }
 

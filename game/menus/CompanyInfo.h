@@ -44,6 +44,10 @@ class CompanyInfo : public engine::Behaviour {
     engine::Ref<engine::SceneObject> Dialog;
     engine::Ref<engine::Image> DriverAvatarInMM, LogoImageInMM;
     engine::Ref<engine::Text> CompanyNameInMM, OwnerNameInMM;
+    // The garage's prices in vehicle order and its ownership prefix: the statistics count the
+    // vehicles the company owns (free ones, and those whose key `VehiclePrefix` + index holds 1).
+    std::vector<int> VehiclePrices;
+    std::string VehiclePrefix = "Vehicle";
 
     void Start() override;
     // The main menu's card follows the store.
@@ -68,6 +72,7 @@ class CompanyInfo : public engine::Behaviour {
     void AllBusSettings();
     void LogoSettings(int index);
 
+    int OwnedVehicles() const;
     // A name as it is kept: cut to kNameLimit characters.
     static std::string Limited(const std::string& name);
     // The stored avatar or logo index, 0 (with a warning) when it is past the pictures.

@@ -70,13 +70,15 @@ TEST_F(CompanyInfoTest, TheEditorOpensByItselfUntilADriverNameIsKept) {
         if (row.hasKey) Store().SetString("DriverName", row.driver);
         Store().SetInt("TotalLevels", 10);
         Store().SetInt("TotalCoins", 4200);
+        Store().SetInt("Vehicle2", 1);
         CompanyInfo& info = Build();
+        info.VehiclePrices = {0, 15000, 40000};
         RunFrames(1);
         EXPECT_EQ(info.EditScreen->ActiveSelf(), row.editorOpens);
         EXPECT_EQ(info.OwnerName->GetText(), row.driver);
         EXPECT_EQ(info.TotalLevels->GetText(), "10");
         EXPECT_EQ(info.TotalIncome->GetText(), "4200");
-        EXPECT_EQ(info.TotalVehicles->GetText(), "0");
+        EXPECT_EQ(info.TotalVehicles->GetText(), "2");  // the free one and the one bought
         EXPECT_EQ(info.DriverAvatarInMM->Sprite(), "Avatar0");
         EXPECT_EQ(info.LogoImageInMM->Sprite(), "Logo0");
     }
