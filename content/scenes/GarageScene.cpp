@@ -271,6 +271,11 @@ void BuildGarageScene(engine::Scene& scene) {
     });
     place(back.GetObject(), topLeft, topLeft, Vector2(24.0f, -22.0f), Vector2(170.0f, 64.0f), Vector2(20.0f, -24.0f),
           Vector2(170.0f, 64.0f));
+    engine::Button& driver = SchemeButton(canvas, "DriverButton", "DRIVER", 24, Scheme::Main, [] {
+        game::KIROApplication::LoadLevel("CharacterSelection");
+    });
+    place(driver.GetObject(), topRight, topRight, Vector2(-24.0f, -100.0f), Vector2(200.0f, 60.0f),
+          Vector2(-20.0f, -170.0f), Vector2(200.0f, 60.0f));
     const widgets::BalanceChips chips = widgets::Balance(canvas);
     const Vector2 chip(200.0f, 60.0f);
     place(*chips.coins, topRight, topRight, Vector2(-238.0f, -24.0f), chip, Vector2(-20.0f, -24.0f), chip);
