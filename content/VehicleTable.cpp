@@ -1,6 +1,5 @@
 #include "content/VehicleTable.h"
 
-#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
@@ -37,19 +36,12 @@ VehicleRecord ReadVehicle(const json& object, const std::string& where, engine::
         v.Price = 0;
     }
     if (auto ratings = object.find("Ratings"); ratings != object.end() && ratings->is_object()) {
-        TableReader bars(*ratings, where + ".Ratings", log);
-        const std::pair<const char*, float*> fields[] = {{"Speed", &v.Ratings.Speed},
-                                                         {"Brakes", &v.Ratings.Brakes},
-                                                         {"Power", &v.Ratings.Power},
-                                                         {"Acceleration", &v.Ratings.Acceleration},
-                                                         {"Nos", &v.Ratings.Nos}};
-        for (const auto& [name, value] : fields) {
-            bars.Float(name, *value);
-            if (*value < 0.0f || *value > kMaxRating) {
-                log.Warning(where + ".Ratings." + name + " " + std::to_string(*value) + " is outside 0 to 5; clamped");
-                *value = std::clamp(*value, 0.0f, kMaxRating);
-            }
-        }
+        engine::JsonFieldReader bars(*ratings, where + ".Ratings", log);
+        bars.Clamped("Speed", v.Ratings.Speed, 0.0f, kMaxRating, "");
+        bars.Clamped("Brakes", v.Ratings.Brakes, 0.0f, kMaxRating, "");
+        bars.Clamped("Power", v.Ratings.Power, 0.0f, kMaxRating, "");
+        bars.Clamped("Acceleration", v.Ratings.Acceleration, 0.0f, kMaxRating, "");
+        bars.Clamped("Nos", v.Ratings.Nos, 0.0f, kMaxRating, "");
     }
     r.Colour("Paint", v.Paint);
     r.Colour("Trim", v.Trim);

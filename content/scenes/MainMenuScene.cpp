@@ -291,13 +291,12 @@ void BuildMainMenuScene(engine::Scene& scene) {
     parts::ClickOnEveryButton(canvas, parts::SharedClickSound(scene));
     // Built after the click was added to the menu's buttons: the handler clicks for its own.
     handler->sounds = parts::SharedClickSound(scene);
+    parts::CompanyProfile(canvas);  // the company card; its editor opens by itself on a fresh install
     handler->MainMenu = nullptr;  // the panels here are whole scenes; only the settings dialogue is shown
     handler->SettingsDialog = &SettingsDialog(canvas, runtime, *handler);
     engine::SceneObject& rating = RateUsDialogue(canvas, buttons);
     parts::ClickOnEveryButton(rating, parts::SharedClickSound(scene));
     buttons->RateusDialogue = &rating;
-
-    parts::CompanyProfile(canvas);  // the company card; its editor opens by itself on a fresh install
 
     // Last, so the volume panel draws over everything else.
     engine::Ref<engine::SceneObject> volumePanel = &parts::VolumePanel(canvas);

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menus/Garage.h"
+#include "game/menus/OrientationLayout.h"
 #include "game/menus/SelectionScreens.h"
 #include "game/menus/VehicleSelectionGP.h"
 #include "game/play/GameplayController.h"
@@ -57,7 +58,7 @@ const char* BodyGlyph(VehicleBody body) {
 // A paint light enough to read on the dark entry (a charcoal tow truck becomes a steel grey).
 Color Readable(const Color& paint) {
     const float luminance = 0.3f * paint.r + 0.59f * paint.g + 0.11f * paint.b;
-    if (luminance >= 0.35f) return paint;
+    if (luminance >= 0.25f) return paint;
     const float t = 0.5f;
     return Color(paint.r + (1.0f - paint.r) * t, paint.g + (1.0f - paint.g) * t, paint.b + (1.0f - paint.b) * t, 1.0f);
 }
@@ -86,6 +87,14 @@ class VehiclePanelMarks : public engine::Behaviour {
     int Chosen() const { return GetRuntime().Store().GetInt(game::kSelectedVehicleNumKey, 0); }
 };
 
+// Places `o` for a landscape screen and keeps the portrait placement beside it.
+void Both(game::OrientationLayout& layout, SceneObject& o, Vector2 anchor, Vector2 pivot, Vector2 position,
+          Vector2 size, Vector2 portraitPosition, Vector2 portraitSize) {
+    engine::Ref<engine::RectTransform> rect = Place(o, anchor, pivot, position, size);
+    layout.Landscape.push_back({rect, anchor, pivot, position, size});
+    layout.Portrait.push_back({rect, anchor, pivot, portraitPosition, portraitSize});
+}
+
 // A dimmed cover over the whole panel with a card in the middle: the panel's own dialogues.
 SceneObject& Dialogue(SceneObject& panel, const std::string& name, SceneObject*& card) {
     SceneObject& cover = Child(panel, name);
@@ -99,7 +108,8 @@ SceneObject& Dialogue(SceneObject& panel, const std::string& name, SceneObject*&
 }
 
 // One vehicle's info card: what it is for and its five rating bars.
-SceneObject& InfoCard(SceneObject& parent, const VehicleRecord& record, int index) {
+// On an upright screen the bars go under the name instead of beside it.
+SceneObject& InfoCard(SceneObject& parent, game::OrientationLayout& layout, const VehicleRecord& record, int index) {
     SceneObject& card = Child(parent, "VehicleInfo" + std::to_string(index));
     card.AddComponent<engine::RectTransform>()->Stretch();
     SceneObject& name = Child(card, "InfoName");
@@ -115,11 +125,14 @@ SceneObject& InfoCard(SceneObject& parent, const VehicleRecord& record, int inde
                                                   {"NITRO", record.Ratings.Nos}};
     for (int b = 0; b < 5; ++b) {
         const float y = -12.0f - 26.0f * static_cast<float>(b);
+        const float upright = y - 92.0f;
         SceneObject& label = Child(card, std::string("Rating") + bars[b].first);
-        Place(label, Vector2(1.0f, 1.0f), Vector2(1.0f, 1.0f), Vector2(-330.0f, y), Vector2(170.0f, 24.0f));
+        Both(layout, label, Vector2(1.0f, 1.0f), Vector2(1.0f, 1.0f), Vector2(-330.0f, y), Vector2(170.0f, 24.0f),
+             Vector2(-330.0f, upright), Vector2(170.0f, 24.0f));
         Caption(label, "Caption", bars[b].first, 16, kSoft, false).SetAlignment(engine::TextAnchor::MiddleRight);
         SceneObject& track = Child(card, std::string("RatingTrack") + bars[b].first);
-        Place(track, Vector2(1.0f, 1.0f), Vector2(1.0f, 1.0f), Vector2(-24.0f, y - 5.0f), Vector2(290.0f, 14.0f));
+        Both(layout, track, Vector2(1.0f, 1.0f), Vector2(1.0f, 1.0f), Vector2(-24.0f, y - 5.0f), Vector2(290.0f, 14.0f),
+             Vector2(-24.0f, upright - 5.0f), Vector2(290.0f, 14.0f));
         Picture(track, art::kCard, Color(0.04f, 0.07f, 0.14f, 1.0f)).SetRaycastTarget(false);
         SceneObject& fill = Child(track, "Fill");
         const float share = bars[b].second / 5.0f;
@@ -146,12 +159,16 @@ SceneObject& BuildVehiclePanel(SceneObject& canvas, engine::Ref<game::GameplayCo
     cards->VehicleSelectionScreen = &panel;
     auto* marks = panel.AddComponent<VehiclePanelMarks>();
     marks->Cards = cards;
+    game::OrientationLayout& layout = *panel.AddComponent<game::OrientationLayout>();
 
+    // Landscape: the vehicles in one row. Upright: in two rows, the card tall and narrow.
     SceneObject& card = Child(panel, "VehiclePanelCard");
-    Place(card, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.0f, 0.0f), Vector2(1120.0f, 620.0f));
+    Both(layout, card, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(0.0f, 0.0f), Vector2(1120.0f, 620.0f),
+         Vector2(0.0f, 0.0f), Vector2(640.0f, 1020.0f));
     Picture(card, art::kCard, kCardColor);
     SceneObject& title = Child(card, "VehiclePanelTitle");
-    Place(title, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -18.0f), Vector2(600.0f, 56.0f));
+    Both(layout, title, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -18.0f), Vector2(600.0f, 56.0f),
+         Vector2(0.0f, -86.0f), Vector2(600.0f, 56.0f));
     Caption(title, "Caption", "CHOOSE YOUR VEHICLE", 36, kGold);
     const widgets::BalanceChips chips = widgets::Balance(card);
     Place(*chips.coins, Vector2(1.0f, 1.0f), Vector2(1.0f, 1.0f), Vector2(-22.0f, -18.0f), Vector2(200.0f, 56.0f));
@@ -159,7 +176,8 @@ SceneObject& BuildVehiclePanel(SceneObject& canvas, engine::Ref<game::GameplayCo
 
     // The vehicles, side by side.
     SceneObject& list = Child(card, "VehicleList");
-    Place(list, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -90.0f), Vector2(1080.0f, 230.0f));
+    Both(layout, list, Vector2(0.5f, 1.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -90.0f), Vector2(1080.0f, 230.0f),
+         Vector2(0.0f, -150.0f), Vector2(640.0f, 470.0f));
     auto* handler = list.AddComponent<game::VehicleContentHandlerGP>();
     handler->VS = vs;
     handler->GPC = controller;
@@ -167,7 +185,8 @@ SceneObject& BuildVehiclePanel(SceneObject& canvas, engine::Ref<game::GameplayCo
     engine::Ref<game::VehicleSelection> cardsRef = cards;
 
     SceneObject& info = Child(card, "VehicleInfo");
-    Place(info, Vector2(0.5f, 0.0f), Vector2(0.5f, 0.0f), Vector2(0.0f, 116.0f), Vector2(1060.0f, 160.0f));
+    Both(layout, info, Vector2(0.5f, 0.0f), Vector2(0.5f, 0.0f), Vector2(0.0f, 116.0f), Vector2(1060.0f, 160.0f),
+         Vector2(0.0f, 116.0f), Vector2(600.0f, 250.0f));
     Picture(info, art::kCard, Color(0.05f, 0.09f, 0.17f, 0.9f)).SetRaycastTarget(false);
 
     SceneObject* buyCard = nullptr;
@@ -189,9 +208,15 @@ SceneObject& BuildVehiclePanel(SceneObject& canvas, engine::Ref<game::GameplayCo
     for (int i = 0; i < count; ++i) {
         const VehicleRecord& record = table[static_cast<size_t>(i)];
         SceneObject& entry = Child(list, "VehicleEntry" + std::to_string(i));
-        Place(entry, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f),
-              Vector2(step * (static_cast<float>(i) - (static_cast<float>(count) - 1.0f) / 2.0f), 0.0f),
-              Vector2(196.0f, 224.0f));
+        // Upright: three in the first row, the rest centred under them.
+        const int row = i < 3 ? 0 : 1;
+        const int inRow = row == 0 ? std::min(count, 3) : count - 3;
+        const int col = row == 0 ? i : i - 3;
+        const Vector2 upright(step * (static_cast<float>(col) - (static_cast<float>(inRow) - 1.0f) / 2.0f),
+                              row == 0 ? 118.0f : -118.0f);
+        Both(layout, entry, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f),
+             Vector2(step * (static_cast<float>(i) - (static_cast<float>(count) - 1.0f) / 2.0f), 0.0f),
+             Vector2(196.0f, 224.0f), upright, Vector2(196.0f, 224.0f));
         SceneObject& ring = Child(entry, "VehicleChosen" + std::to_string(i));
         ring.AddComponent<engine::RectTransform>()->Stretch(Vector2(-6.0f, -6.0f), Vector2(6.0f, 6.0f));
         Picture(ring, art::kCard, kGold).SetRaycastTarget(false);
@@ -226,7 +251,7 @@ SceneObject& BuildVehiclePanel(SceneObject& canvas, engine::Ref<game::GameplayCo
         marks->Rings.push_back(&ring);
         marks->OwnedMarks.push_back(&owned);
 
-        SceneObject& infoCard = InfoCard(info, record, i);
+        SceneObject& infoCard = InfoCard(info, layout, record, i);
         cards->VehicleInfo.push_back(&infoCard);
 
         engine::Ref<SceneObject> entryRef = &entry;
