@@ -140,9 +140,11 @@ SceneObject& Picker(SceneObject& parent, const std::string& name, const std::str
                     const std::vector<std::string>& sprites, const std::function<void(int)>& pick,
                     std::function<int()> picked, const std::string& chooseName, std::function<void()> choose) {
     SceneObject& picker = Child(parent, name);
+    picker.AddComponent<engine::RectTransform>()->Stretch(Vector2(0.0f, 0.0f), Vector2(0.0f, -90.0f));
+    // Opaque: the logo picker opens over the editing form, which stays up behind it.
+    Picture(picker, art::kCard, kCardColor);
     auto* marks = picker.AddComponent<PickerMarks>();
     marks->Picked = std::move(picked);
-    picker.AddComponent<engine::RectTransform>()->Stretch(Vector2(0.0f, 0.0f), Vector2(0.0f, -90.0f));
     const int columns = 3;
     for (size_t i = 0; i < sprites.size(); ++i) {
         const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;

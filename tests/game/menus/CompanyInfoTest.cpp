@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -194,4 +201,57 @@ TEST_F(CompanyInfoTest, TheColourSchemeIsStoredAndAppliedToButtonsImagesAndTexts
     EXPECT_TRUE((after.disabledColor == before.disabledColor));
     EXPECT_FLOAT_EQ(after.fadeDuration, 0.3f);
     EXPECT_TRUE((face->GetColor() == Color(0.3f, 0.3f, 0.3f, 1.0f)));  // a button's image keeps its own colour
+}
+
+TEST_F(CompanyInfoTest, WallSwatchesPaintTheWallAndDressingDrawsOwnColoursAndOneOfFourMaterials) {
+    // A picker with three swatches, each named after its colour.
+    SceneObject* row = Make("Swatches");
+    const Color paints[3] = {Color(0.2f, 0.2f, 0.3f, 1.0f), Color(0.6f, 0.2f, 0.1f, 1.0f), Color(0.1f, 0.4f, 0.2f, 1.0f)};
+    const char* names[3] = {"Slate", "Brick", "Forest"};
+    for (int k = 0; k < 3; ++k) {
+        SceneObject* swatch = Make(names[k], row);
+        swatch->AddComponent<Image>()->SetColor(paints[k]);
+        swatch->AddComponent<Button>();
+    }
+    auto* pick = row->AddComponent<game::ColorPick>();
+    pick->Wall = Make("Wall")->AddComponent<Image>();
+    pick->Name = Make("WallName")->AddComponent<Text>();
+    RunFrames(1);
+    EXPECT_TRUE(Logged().Contains("Index i 2"));
+    row->GetTransform().GetChild(1)->GetObject().GetComponent<Button>()->Click();
+    EXPECT_TRUE(Logged().Contains("Color Selected Index 1"));
+    EXPECT_TRUE((pick->Wall->GetColor() == paints[1]));
+    EXPECT_EQ(pick->Name->GetText(), "Brick");
+    pick->ColorSelected(7);  // no such swatch: nothing changes
+    EXPECT_EQ(pick->Name->GetText(), "Brick");
+
+    auto shared = std::make_shared<Material>();
+    shared->SetColor(Color(0.5f, 0.5f, 0.5f, 0.5f));
+    std::vector<MeshRenderer*> dressed;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* box = Make("Crate");
+        box->AddComponent<MeshRenderer>()->SetSharedMaterial(shared);
+        box->AddComponent<game::ColorRandom>();
+        dressed.push_back(box->GetComponent<MeshRenderer>());
+    }
+    const std::shared_ptr<Material> mats[4] = {std::make_shared<Material>(), std::make_shared<Material>(),
+                                               std::make_shared<Material>(), std::make_shared<Material>()};
+    auto* textures = Make("Dressing")->AddComponent<game::RandomTextures>();
+    textures->Mesh1 = Make("Mesh1");
+    textures->Mesh2 = Make("Mesh2");
+    textures->Mesh1->AddComponent<MeshRenderer>();
+    textures->Mesh2->AddComponent<MeshRenderer>();
+    textures->Mat1 = mats[0];
+    textures->Mat2 = mats[1];
+    textures->Mat3 = mats[2];
+    textures->Mat4 = mats[3];
+    RunFrames(1);
+    for (MeshRenderer* r : dressed) {
+        EXPECT_NE(r->SharedMaterial(), shared);  // its own copy: the shared one keeps its colour
+        EXPECT_FLOAT_EQ(r->SharedMaterial()->GetColor("_Color").a, 1.0f);
+    }
+    EXPECT_FLOAT_EQ(shared->GetColor("_Color").r, 0.5f);
+    const auto first = textures->Mesh1->GetComponent<MeshRenderer>()->SharedMaterial();
+    EXPECT_EQ(first, textures->Mesh2->GetComponent<MeshRenderer>()->SharedMaterial());
+    EXPECT_NE(std::find(std::begin(mats), std::end(mats), first), std::end(mats));
 }
