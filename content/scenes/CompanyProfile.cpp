@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menus/CompanyInfo.h"
+#include "game/menus/OrientationLayout.h"
 #include "game/ui/sound/SoundController.h"
 
 namespace content::parts {
@@ -223,7 +224,14 @@ SceneObject& CompanyProfile(SceneObject& canvas) {
 
     // ---- The card on the menu: avatar, logo and the two names; a tap opens the profile ----
     SceneObject& cardObject = Child(root, "CompanyCard");
-    Place(cardObject, Vector2(0.0f, 1.0f), Vector2(0.0f, 1.0f), Vector2(24.0f, -98.0f), Vector2(330.0f, 74.0f));
+    const Vector2 cardSize(330.0f, 74.0f);
+    engine::Ref<engine::RectTransform> cardRect =
+        Place(cardObject, Vector2(0.0f, 1.0f), Vector2(0.0f, 1.0f), Vector2(24.0f, -98.0f), cardSize);
+    // On an upright menu the balance chips stack at the top left: the card goes under the title.
+    if (auto* layout = canvas.GetComponent<game::OrientationLayout>()) {
+        layout->Landscape.push_back({cardRect, Vector2(0.0f, 1.0f), Vector2(0.0f, 1.0f), Vector2(24.0f, -98.0f), cardSize});
+        layout->Portrait.push_back({cardRect, kTop, kTop, Vector2(0.0f, -350.0f), cardSize});
+    }
     auto& cardBack = Picture(cardObject, art::kCard, Color(0.02f, 0.06f, 0.14f, 0.72f));
     auto* cardButton = cardObject.AddComponent<engine::Button>();
     cardButton->SetTargetGraphic(&cardBack);
