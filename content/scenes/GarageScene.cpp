@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -166,14 +168,37 @@ class GarageIntro : public engine::Behaviour {
 
 // An upright phone sees the turntable through a narrow slot: a wider view keeps the whole vehicle
 // in the picture either way round.
+// A longer vehicle is framed from further out: when another one comes on show, the orbit eases out
+// (or in) to its distance, and the player's zoom is left alone after that.
 class GarageFraming : public engine::Behaviour {
   public:
     engine::Ref<game::OrientationLayout> Layout;
     engine::Ref<engine::Camera> View;
+    engine::Ref<game::VehiclesController> Garage;
+    engine::Ref<game::DragMouseOrbitDefault> Orbit;
+    // Per vehicle, in garage order.
+    std::vector<float> Distances;
     void LateUpdate() override {
         if (Layout && View) View->SetFieldOfView(Layout->IsPortrait() ? 82.0f : 50.0f);
+        if (!Garage || !Orbit || !Orbit->Enabled()) return;
+        const int shown = Garage->SelectedVehicle;
+        if (shown != framed_ && shown >= 0 && shown < static_cast<int>(Distances.size())) {
+            framed_ = shown;
+            easing_ = true;
+        }
+        if (!easing_) return;
+        const float wanted = Distances[static_cast<size_t>(framed_)];
+        Orbit->distance += (wanted - Orbit->distance) * std::min(1.0f, 4.0f * Clock().DeltaTime());
+        if (std::abs(wanted - Orbit->distance) < 0.02f) easing_ = false;
     }
+
+  private:
+    int framed_ = -1;
+    bool easing_ = false;
 };
+
+// The orbit's distance that frames a vehicle of this length (metres) whole above the card.
+float FramingDistance(float length) { return std::clamp(3.6f + 1.1f * length, 4.0f, 12.0f); }
 
 }  // namespace
 
@@ -220,7 +245,12 @@ void BuildGarageScene(engine::Scene& scene) {
     cam->SetBackgroundColor(Color(0.11f, 0.16f, 0.24f, 1.0f));
     auto* orbit = camera->AddComponent<game::DragMouseOrbitDefault>();
     orbit->target = centre;
-    orbit->distance = 9.0f;
+    std::vector<float> distances;
+    for (const VehicleRecord& record : table) distances.push_back(FramingDistance(record.Chassis.bodySize.z));
+    const int storedVehicle = runtime.Store().GetInt(game::kSelectedVehicleNumKey, 0);
+    orbit->distance = storedVehicle >= 0 && storedVehicle < static_cast<int>(distances.size())
+                          ? distances[static_cast<size_t>(storedVehicle)]
+                          : 9.0f;
     orbit->distanceMin = 4.0f;
     orbit->distanceMax = 12.0f;
     orbit->yMinLimit = 2.0f;
@@ -246,6 +276,8 @@ void BuildGarageScene(engine::Scene& scene) {
     auto* framing = camera->AddComponent<GarageFraming>();
     framing->Layout = layout;
     framing->View = cam;
+    framing->Orbit = orbit;
+    framing->Distances = distances;
     const Vector2 top(0.5f, 1.0f), bottom(0.5f, 0.0f), topLeft(0.0f, 1.0f), topRight(1.0f, 1.0f);
     auto place = [layout](SceneObject& o, Vector2 a, Vector2 p, Vector2 pos, Vector2 size, Vector2 ppos,
                           Vector2 psize) {
@@ -256,6 +288,7 @@ void BuildGarageScene(engine::Scene& scene) {
 
     engine::SceneObject* controllerObject = scene.CreateObject("GarageController");
     auto* controller = controllerObject->AddComponent<game::VehiclesController>();
+    framing->Garage = controller;
     controller->Vehicles = vehicles;
     engine::Ref<game::VehiclesController> garage = controller;
     auto call = [garage](void (game::VehiclesController::*operation)()) {
