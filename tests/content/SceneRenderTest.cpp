@@ -273,8 +273,6 @@ TEST_P(SceneRenderAtSizeTest, EveryActiveGraphicOfEverySceneIsDrawnAndEveryContr
                       "CompanyProfilePanel"});
     states.push_back({"GamePlay", "-vehicle-panel",
                       [](SceneOnScreen& s) {
-                          s.Run(70);  // the objective panel shows after a second
-                          s.Rt().ActiveScene().Find("ObjectiveOkButton")->GetComponent<Button>()->Click();
                           s.Rt().ActiveScene().Find("PauseButton")->GetComponent<Button>()->Click();
                           s.Rt().ActiveScene().Find("VehiclesButton")->GetComponent<Button>()->Click();
                           s.Run(2);
