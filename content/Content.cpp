@@ -50,6 +50,7 @@ void RegisterContent(engine::Runtime& runtime) {
     scenes.Register(kProductPurchaseSceneName, BuildProductPurchaseScene);
     scenes.Register(kGamePlaySceneName, BuildGamePlayScene);
     scenes.Register(kGarageSceneName, BuildGarageScene);
+    scenes.Register(kCharacterSelectionSceneName, BuildCharacterSelectionScene);
     scenes.Register(kWaterSceneName, BuildWaterScene);
     scenes.Register(kTestGroundSceneName, BuildTestGroundScene);
     scenes.Register(kUiShowcaseSceneName, BuildUiShowcaseScene);

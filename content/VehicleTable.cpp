@@ -1,5 +1,6 @@
 #include "content/VehicleTable.h"
 
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/JsonFieldReader.h"
@@ -12,6 +13,7 @@ using nlohmann::json;
 
 namespace {
 
+constexpr float kMaxRating = 5.0f;
 constexpr const char* kBodyNames[] = {"van", "pickup", "box truck", "bus", "tow truck"};
 
 VehicleRecord ReadVehicle(const json& object, const std::string& where, engine::Log& log) {
@@ -28,6 +30,19 @@ VehicleRecord ReadVehicle(const json& object, const std::string& where, engine::
             known = true;
         }
     if (!known) log.Warning(where + ".Body '" + body + "' is not a known body; drawn as a van");
+    r.String("DriveTerrain", v.DriveTerrain);
+    if (v.Price < 0) {
+        log.Warning(where + ".Price " + std::to_string(v.Price) + " is below 0; the vehicle is free");
+        v.Price = 0;
+    }
+    if (auto ratings = object.find("Ratings"); ratings != object.end() && ratings->is_object()) {
+        engine::JsonFieldReader bars(*ratings, where + ".Ratings", log);
+        bars.Clamped("Speed", v.Ratings.Speed, 0.0f, kMaxRating, "");
+        bars.Clamped("Brakes", v.Ratings.Brakes, 0.0f, kMaxRating, "");
+        bars.Clamped("Power", v.Ratings.Power, 0.0f, kMaxRating, "");
+        bars.Clamped("Acceleration", v.Ratings.Acceleration, 0.0f, kMaxRating, "");
+        bars.Clamped("Nos", v.Ratings.Nos, 0.0f, kMaxRating, "");
+    }
     r.Colour("Paint", v.Paint);
     r.Colour("Trim", v.Trim);
 
@@ -90,6 +105,11 @@ std::vector<VehicleRecord> ParseVehicleTable(const std::string& text, engine::Ru
             out.push_back(ReadVehicle((*list)[i], where, log));
         else
             log.Warning(where + " is not an object; skipped");
+    }
+    if (!out.empty() && out.front().Price != 0) {
+        log.Warning(std::string(kVehicleTableResource) + ".Vehicles[0].Price " + std::to_string(out.front().Price) +
+                    ": the first vehicle is the one every player starts with; it is free");
+        out.front().Price = 0;
     }
     return out;
 }

@@ -6,6 +6,7 @@
 
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/MenuWidgets.h"
+#include "content/scenes/VehiclePanel.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -373,11 +374,13 @@ Hud BuildHud(engine::Scene& scene, const LevelRecord* level, int levelNumber,
     using H = game::GameplayScreensHandler;
 
     // ---- Pause ----
-    SceneObject* pause = Screen(*canvas, H::kPauseScreenName, {460, 420}, card);
+    SceneObject* pause = Screen(*canvas, H::kPauseScreenName, {460, 500}, card);
     LabelAt(*card, "PauseTitle", "PAUSED", 40, {0.5f, 1}, {0, -55}, {400, 56}, engine::TextAnchor::MiddleCenter, kGold, true);
-    CardButton(*card, "ResumeButton", "RESUME", {0.5f, 0.5f}, {0, 30}, {300, 66}, kGreen, call(&C::ResumeButtonPressed), 28);
-    CardButton(*card, "RestartButton", "RESTART", {0.5f, 0.5f}, {0, -55}, {300, 66}, kBlue, call(&C::RestartButtonPressed), 28);
-    CardButton(*card, "HomeButton", "HOME", {0.5f, 0.5f}, {0, -140}, {300, 66}, kOrange, call(&C::HomeButtonPressed), 28);
+    CardButton(*card, "ResumeButton", "RESUME", {0.5f, 0.5f}, {0, 70}, {300, 66}, kGreen, call(&C::ResumeButtonPressed), 28);
+    CardButton(*card, "VehiclesButton", "VEHICLES", {0.5f, 0.5f}, {0, -15}, {300, 66}, {0.45f, 0.3f, 0.75f, 1.0f},
+               call(&C::VehicleSelectionPressed), 28);
+    CardButton(*card, "RestartButton", "RESTART", {0.5f, 0.5f}, {0, -100}, {300, 66}, kBlue, call(&C::RestartButtonPressed), 28);
+    CardButton(*card, "HomeButton", "HOME", {0.5f, 0.5f}, {0, -185}, {300, 66}, kOrange, call(&C::HomeButtonPressed), 28);
     hud.pauseScreen = pause;
 
     // ---- Complete: stars, reward, bonus, damage ----
@@ -412,6 +415,9 @@ Hud BuildHud(engine::Scene& scene, const LevelRecord* level, int levelNumber,
     CardButton(*card, "HomeButton", "HOME", {0.5f, 0}, {-120, 60}, {200, 64}, kOrange, call(&C::HomeButtonPressed), 26);
     CardButton(*card, "RestartButton", "RETRY", {0.5f, 0}, {120, 60}, {200, 64}, kBlue, call(&C::RestartButtonPressed), 26);
     hud.failScreen = fail;
+
+    // The vehicle panel, over the pause screen it is opened from.
+    BuildVehiclePanel(*canvas, controller);
     return hud;
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/scenes/AdFacadePart.h"
+#include "content/scenes/CompanyProfile.h"
 #include "content/scenes/MenuArt.h"
 #include "content/scenes/MenuBalance.h"
 #include "content/scenes/MenuSound.h"
@@ -290,6 +291,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
     parts::ClickOnEveryButton(canvas, parts::SharedClickSound(scene));
     // Built after the click was added to the menu's buttons: the handler clicks for its own.
     handler->sounds = parts::SharedClickSound(scene);
+    parts::CompanyProfile(canvas);  // the company card; its editor opens by itself on a fresh install
     handler->MainMenu = nullptr;  // the panels here are whole scenes; only the settings dialogue is shown
     handler->SettingsDialog = &SettingsDialog(canvas, runtime, *handler);
     engine::SceneObject& rating = RateUsDialogue(canvas, buttons);

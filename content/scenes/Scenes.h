@@ -12,6 +12,7 @@ inline constexpr const char* kStoreSceneName = "Store";
 inline constexpr const char* kProductPurchaseSceneName = "ProductPurchase";
 inline constexpr const char* kGamePlaySceneName = "GamePlay";
 inline constexpr const char* kGarageSceneName = "Garage";
+inline constexpr const char* kCharacterSelectionSceneName = "CharacterSelection";
 inline constexpr const char* kWaterSceneName = "Water";
 inline constexpr const char* kTestGroundSceneName = "TestGround";
 inline constexpr const char* kUiShowcaseSceneName = "UiShowcase";
@@ -32,6 +33,8 @@ void BuildProductPurchaseScene(engine::Scene& scene);
 void BuildGamePlayScene(engine::Scene& scene);
 // The showroom: the level's vehicles on a turntable under an orbiting camera, bought and chosen.
 void BuildGarageScene(engine::Scene& scene);
+// The driver picker: the drivers on podiums, the chosen one by the van, then the way to play.
+void BuildCharacterSelectionScene(engine::Scene& scene);
 // A water surface with the mirror reflection, the screenshot rig on the main camera and the frame counter.
 void BuildWaterScene(engine::Scene& scene);
 

@@ -70,8 +70,16 @@ void DragMouseOrbitDefault::LateUpdate() {
     velocityY += (0.0f - velocityY) * settle;
 }
 
+bool CamMovement::Arrived(float distance, float degrees) const {
+    if (!newTransform) return false;
+    const engine::Transform& me = GetObject().GetTransform();
+    const engine::Transform& pose = newTransform->GetTransform();
+    return engine::Vector3::Distance(me.Position(), pose.Position()) <= distance &&
+           engine::Quaternion::Angle(me.Rotation(), pose.Rotation()) <= degrees;
+}
+
 void CamMovement::Update() {
-    if (!newTransform) return;
+    if (!newTransform || speed <= 0.0f) return;
     const float t = std::min(1.0f, speed * Clock().DeltaTime());
     engine::Transform& me = GetTransform();
     me.SetPosition(me.Position() + (newTransform->GetTransform().Position() - me.Position()) * t);

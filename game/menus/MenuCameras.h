@@ -29,14 +29,19 @@ class DragMouseOrbitDefault : public engine::Behaviour {
     static float ClampAngle(float angle, float min, float max);
 };
 
-// Glides its object toward a pose.
+// Glides its object toward a pose: each frame it covers min(1, speed x frame time) of what is left,
+// so it slows as it arrives. Pointing newTransform at another pose starts the next glide from
+// wherever the camera is.
 class CamMovement : public engine::Behaviour {
   public:
-    // The object whose pose is glided to.
+    // The object whose pose is glided to; none: the camera stays.
     engine::Ref<engine::SceneObject> newTransform;
+    // Per second; 0 or less: the camera stays.
     float speed = 2.0f;
 
     void Update() override;
+    // Within `distance` metres and `degrees` of the pose (false without one).
+    bool Arrived(float distance = 0.05f, float degrees = 1.0f) const;
 };
 
 }  // namespace game

@@ -2,7 +2,10 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/menus/CellGrid.h"
+#include "game/menus/CharacterSelection.h"
 #include "game/menus/CoinsDiamondsDisplayCount.h"
+#include "game/menus/ColorCustomisation.h"
+#include "game/menus/CompanyInfo.h"
 #include "game/menus/DailyRewardDialogueHandler.h"
 #include "game/menus/DailyRewardUI.h"
 #include "game/menus/DailyRewardsHandler.h"
@@ -16,7 +19,9 @@
 #include "game/menus/ProductsPurchaseHandler.h"
 #include "game/menus/RandomCardGiftGenerator.h"
 #include "game/menus/SelectionSceneButtons.h"
+#include "game/menus/SelectionScreens.h"
 #include "game/menus/StoreSceneHandler.h"
+#include "game/menus/VehicleSelectionGP.h"
 #include "game/menus/WatchVideoGetCoins.h"
 
 namespace game {
@@ -107,6 +112,62 @@ void RegisterMenusTypes(engine::TypeRegistry& registry) {
         .Message("Ok_NotEnoughCoins", &VehiclesController::Ok_NotEnoughCoins)
         .Message("CancelBtnPressed", &VehiclesController::CancelBtnPressed)
         .Message("NextBtnPressed", &VehiclesController::NextBtnPressed);
+    registry.Register<LockControllerGP>("LockControllerGP").Message("Purchased", &LockControllerGP::Purchased);
+    registry.Register<VehicleContentHandlerGP>("VehicleContentHandlerGP")
+        .Message("InitContent", &VehicleContentHandlerGP::InitContent)
+        .Message("RefreshIgnorePurchase", &VehicleContentHandlerGP::RefreshIgnorePurchase);
+    registry.Register<VehicleSelectionGP>("VehicleSelectionGP")
+        .Message("YES", &VehicleSelectionGP::YES)
+        .Message("selectVehicle", &VehicleSelectionGP::selectVehicle)
+        .Message("closeDailogue", &VehicleSelectionGP::closeDailogue);
+    registry.Register<VehicleSelection>("VehicleSelection")
+        .Message("vehicleSelection", &VehicleSelection::vehicleSelection)
+        .Message("RestartFromVS", &VehicleSelection::RestartFromVS)
+        .Message("BackFromVS", &VehicleSelection::BackFromVS);
+    registry.Register<CarSelection>("CarSelection")
+        .Message("selectCar", &CarSelection::selectCar)
+        .Message("showSelectCarWindow", &CarSelection::showSelectCarWindow)
+        .Message("backFromSelection", &CarSelection::backFromSelection);
+    registry.Register<MySelectionScreenManager>("MySelectionScreenManager")
+        .Message("modeSelection", &MySelectionScreenManager::modeSelection)
+        .Message("MoreAppsButtonPress", &MySelectionScreenManager::MoreAppsButtonPress)
+        .Message("BackClick", &MySelectionScreenManager::BackClick)
+        .Message("PlayClick", &MySelectionScreenManager::PlayClick)
+        .Message("NextClick", &MySelectionScreenManager::NextClick);
+    registry.Register<ComingSoonVehicle>("ComingSoonVehicle");
+    registry.Register<CharacterSelection>("CharacterSelection")
+        .Message("NextCharacter", &CharacterSelection::NextCharacter)
+        .Message("PreviousCharacter", &CharacterSelection::PreviousCharacter)
+        .Message("SelectCharacter", &CharacterSelection::SelectCharacter)
+        .Message("hideBlackOut", &CharacterSelection::hideBlackOut)
+        .Message("BackClicked", &CharacterSelection::BackClicked);
+    registry.Register<CompanyInfo>("CompanyInfo")
+        .Message("RememberCompanyInfo", &CompanyInfo::RememberCompanyInfo)
+        .Message("CompanyStats", &CompanyInfo::CompanyStats)
+        .Message("EditButtonPressed", &CompanyInfo::EditButtonPressed)
+        .Message("closeCompanyScreen", &CompanyInfo::closeCompanyScreen)
+        .Message("ChooseAvatar", &CompanyInfo::ChooseAvatar)
+        .Message("ChooseLogo", &CompanyInfo::ChooseLogo)
+        .Message("LogoSelectionButtonPressed", &CompanyInfo::LogoSelectionButtonPressed)
+        .Message("AvatarSelectionButtonPressed", &CompanyInfo::AvatarSelectionButtonPressed)
+        .Message("MM_LogoSelectionButtonPressed", &CompanyInfo::MM_LogoSelectionButtonPressed)
+        .Message("MM_AvatarSelectionButtonPressed", &CompanyInfo::MM_AvatarSelectionButtonPressed)
+        .Message("SelectLogo", &CompanyInfo::SelectLogo)
+        .Message("SelectAvatar", &CompanyInfo::SelectAvatar)
+        .Message("OnEndEditString_CompanyName", &CompanyInfo::OnEndEditString_CompanyName)
+        .Message("OnEndEditString_DriverName", &CompanyInfo::OnEndEditString_DriverName)
+        .Message("Close", &CompanyInfo::Close)
+        .Message("CompanyProfilePressed", &CompanyInfo::CompanyProfilePressed)
+        .Message("AllBusSettings", &CompanyInfo::AllBusSettings)
+        .Message("LogoSettings", &CompanyInfo::LogoSettings);
+    registry.Register<UI_ColorSelector>("UI_ColorSelector").Message("SetColor", &UI_ColorSelector::SetColor);
+    registry.Register<UI_ColorApply>("UI_ColorApply")
+        .Message("SetButtonColor", &UI_ColorApply::SetButtonColor)
+        .Message("SetImageColor", &UI_ColorApply::SetImageColor)
+        .Message("SetTextColor", &UI_ColorApply::SetTextColor);
+    registry.Register<ColorPick>("ColorPick").Message("ColorSelected", static_cast<void (ColorPick::*)(int)>(&ColorPick::ColorSelected));
+    registry.Register<ColorRandom>("ColorRandom");
+    registry.Register<RandomTextures>("RandomTextures").Message("RandomTexturesOn", &RandomTextures::RandomTexturesOn);
     registry.Register<DragMouseOrbitDefault>("DragMouseOrbitDefault");
     registry.Register<CamMovement>("CamMovement");
     registry.Register<TogleHandler>("TogleHandler");

@@ -55,6 +55,28 @@ TEST_F(LevelTablesTest, TheShippedTablesAreSound) {
     for (const LogEntry& e : Logged().Entries()) EXPECT_NE(e.level, LogLevel::Warning) << e.message;
 }
 
+TEST_F(LevelTablesTest, VehiclePricesAndRatingsAreMendedWhereTheTableGoesWrong) {
+    // The first vehicle priced, a negative price, ratings off the bars.
+    const std::vector<content::VehicleRecord> vehicles = content::ParseVehicleTable(R"({"Vehicles": [
+        {"Name": "A", "Body": "van", "Price": 500, "Ratings": {"Speed": 7, "Nos": -1, "Power": 2.5}},
+        {"Name": "B", "Body": "van", "Price": -30}]})",
+                                                                                     Rt());
+    ASSERT_EQ(vehicles.size(), 2u);
+    EXPECT_EQ(vehicles[0].Price, 0);
+    EXPECT_EQ(vehicles[1].Price, 0);
+    EXPECT_FLOAT_EQ(vehicles[0].Ratings.Speed, 5.0f);
+    EXPECT_FLOAT_EQ(vehicles[0].Ratings.Nos, 0.0f);
+    EXPECT_FLOAT_EQ(vehicles[0].Ratings.Power, 2.5f);
+    int warnings = 0;
+    for (const LogEntry& e : Logged().Entries()) warnings += e.level == LogLevel::Warning;
+    EXPECT_EQ(warnings, 4);  // each mend is named
+    // The shipped table starts free and rates every vehicle.
+    const std::vector<content::VehicleRecord> shipped = content::LoadVehicleTable(Rt());
+    ASSERT_FALSE(shipped.empty());
+    EXPECT_EQ(shipped[0].Price, 0);
+    for (const content::VehicleRecord& v : shipped) EXPECT_GT(v.Ratings.Speed + v.Ratings.Power, 0.0f) << v.Name;
+}
+
 TEST_F(LevelTablesTest, EveryLevelHasGroundUnderItsStartAndATriggerBay) {
     for (int level = 0; level < 10; ++level) {
         SCOPED_TRACE("level " + std::to_string(level + 1));

@@ -54,7 +54,9 @@ void PrintTo(const ScreenSize& size, std::ostream* out) {
 // One scene, opened in a hidden window of the given size and run for half a second.
 class SceneOnScreen {
   public:
-    SceneOnScreen(const std::string& scene, const ScreenSize& size)
+    // `prepare` runs on the fresh store before the scene opens.
+    SceneOnScreen(const std::string& scene, const ScreenSize& size,
+                  const std::function<void(Runtime&)>& prepare = nullptr)
         : runtime_(std::make_unique<Runtime>(testing_support::TestRuntimeOptions())) {
         content::RegisterContent(*runtime_);
         runtime_->Process<content::ContentOptions>().publisherServices = false;
@@ -63,6 +65,9 @@ class SceneOnScreen {
         // A returning player who has claimed today's daily reward, so the menu opens uncovered;
         // the reward dialogue has states of its own.
         runtime_->Store().SetString("LastSavedTime", runtime_->Platform().Now().ToIsoString());
+        // A company already set up: on a first launch the company editor covers the main menu.
+        runtime_->Store().SetString("DriverName", "Tester");
+        if (prepare) prepare(*runtime_);
         WindowOptions options;
         options.width = size.width;
         options.height = size.height;
@@ -235,6 +240,8 @@ TEST_P(SceneRenderAtSizeTest, EveryActiveGraphicOfEverySceneIsDrawnAndEveryContr
         std::function<void(SceneOnScreen&)> enter;
         // The root of the dialogue this state opens.
         std::string dialogue = "";
+        // Runs on the store before the scene opens.
+        std::function<void(Runtime&)> prepare = nullptr;
     };
     std::vector<State> states;
     {
@@ -255,6 +262,21 @@ TEST_P(SceneRenderAtSizeTest, EveryActiveGraphicOfEverySceneIsDrawnAndEveryContr
                           s.Run(30);
                       },
                       "SettingsDialog"});
+    states.push_back({"MainMenu", "-first-launch", nullptr, "CompanyEditScreen",
+                      [](Runtime& rt) { rt.Store().DeleteKey("DriverName"); }});
+    states.push_back({"MainMenu", "-company-profile",
+                      [](SceneOnScreen& s) {
+                          s.Rt().ActiveScene().Find("CompanyCard")->GetComponent<Button>()->Click();
+                          s.Run(1);
+                      },
+                      "CompanyProfilePanel"});
+    states.push_back({"GamePlay", "-vehicle-panel",
+                      [](SceneOnScreen& s) {
+                          s.Rt().ActiveScene().Find("PauseButton")->GetComponent<Button>()->Click();
+                          s.Rt().ActiveScene().Find("VehiclesButton")->GetComponent<Button>()->Click();
+                          s.Run(2);
+                      },
+                      "VehicleSelectionPanel"});
     states.push_back({"MainMenu", "-daily-reward-countdown",
                       [](SceneOnScreen& s) {
                           s.Rt().ActiveScene().Find("DailyRewardButton")->GetComponent<Button>()->Click();
@@ -283,7 +305,7 @@ TEST_P(SceneRenderAtSizeTest, EveryActiveGraphicOfEverySceneIsDrawnAndEveryContr
     for (const State& state : states) {
         const std::string what = state.scene + state.what + " at " + size.name;
         SCOPED_TRACE(what);
-        SceneOnScreen s(state.scene, size);
+        SceneOnScreen s(state.scene, size, state.prepare);
         ASSERT_TRUE(s.Opened());
         if (state.enter) state.enter(s);
         EXPECT_EQ(s.Rt().ActiveScene().Name(), s.Rt().Scenes().CanonicalName(state.scene).value_or(""));

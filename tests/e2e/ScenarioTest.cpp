@@ -346,7 +346,9 @@ TEST_F(ScenarioRunnerTest, ClicksThroughTheMainMenuAndChecksSceneAndStore) {
     EXPECT_TRUE(Logged().Contains("[scenario] line 2: load mainmenu"));
     EXPECT_TRUE(Logged().Contains("[scenario] line 8: click StartButton"));
 
-    // A tap at the Store button's centre goes through the real hit test.
+    // A tap at the Store button's centre goes through the real hit test (with the company set up,
+    // so the first-launch company editor does not cover the menu).
+    Rt().Store().SetString("DriverName", "Tester");
     Rt().Scenes().LoadScene("MainMenu");
     RunFrames(2);
     // The second menu visit of a run asks for a rating over the menu; "Later" closes it.

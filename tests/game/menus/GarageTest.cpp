@@ -5,7 +5,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/menus/Garage.h"
 #include "game/menus/MenuCameras.h"
@@ -171,4 +176,42 @@ TEST_F(GarageTest, TheMenuCameraGlidesTowardItsPoseAndArrives) {
     RunSeconds(4.0f);
     EXPECT_NEAR(camera->GetTransform().Position().x, 10.0f, 0.01f);
     EXPECT_NEAR(camera->GetTransform().Rotation().EulerAngles().y, 90.0f, 0.5f);
+}
+
+TEST_F(GarageTest, TheCameraGlidesInThenOrbitsTheBarsFillAndTheWallColourIsKept) {
+    VehiclesController& g = OpenGarage();
+    SceneObject* camera = Rt().Find("Main Camera");
+    ASSERT_NE(camera, nullptr);
+    auto* orbit = camera->GetComponent<game::DragMouseOrbitDefault>();
+    auto* glide = camera->GetComponent<game::CamMovement>();
+    EXPECT_FALSE(orbit->Enabled());  // the entrance glide first
+    RunSeconds(3.5f);
+    EXPECT_TRUE(orbit->Enabled());
+    EXPECT_FALSE(glide->Enabled());
+    // The orbit took over where the glide ended: no jump.
+    EXPECT_NEAR(orbit->rotationYAxis, 215.0f, 1.0f);
+    EXPECT_NEAR(Vector3::Distance(camera->GetTransform().Position(), g.Vehicles[0]->GetTransform().Position()), 9.0f, 0.6f);
+
+    // The bars have filled toward the vehicle's ratings, and follow the next one.
+    game::VehicleSpecifications* van = g.GetSeletedVehicleSpecifications();
+    EXPECT_NEAR(g.Speed->Value(), van->Speed, 0.05f);
+    EXPECT_NEAR(g.Nos->Value(), van->Nos, 0.05f);
+    EXPECT_EQ(g.TotalPointsText->GetText(), std::to_string(van->totalPoints));
+    g.NextVehicle();
+    RunSeconds(2.0f);
+    EXPECT_NEAR(g.Power->Value(), g.GetSeletedVehicleSpecifications()->Power, 0.05f);
+
+    // A wall colour is shown on the walls and kept for the next visit.
+    SceneObject* brick = Rt().Find("Brick");
+    ASSERT_NE(brick, nullptr);
+    brick->GetComponent<engine::Button>()->Click();
+    auto wallColour = [this] {
+        return Rt().Find("WallNorth")->GetComponent<engine::MeshRenderer>()->SharedMaterial()->GetColor();
+    };
+    const Color picked = brick->GetComponent<engine::Image>()->GetColor();
+    EXPECT_TRUE((wallColour() == picked));
+    EXPECT_EQ(Store().GetInt("GarageWallColor", -1), 1);
+    OpenGarage();
+    EXPECT_TRUE((wallColour() == picked));
+    EXPECT_EQ(Rt().Find("WallColourName")->GetComponentInChildren<Text>()->GetText(), "Brick");
 }
