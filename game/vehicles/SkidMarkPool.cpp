@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ void SkidMarkPool::Awake() {
 void SkidMarkPool::Add(const std::array<Vector3, 4>& corners) {
     quads_.push_back({corners, Clock().Time()});
     dirty_ = true;
-    // Rebuilt in this frame's LateUpdate, so it shows from this frame on as a mark object made now would.
+    // Drawn from this frame on, as a mark object made now would be.
     if (!GetObject().ActiveSelf()) GetObject().SetActive(true);
 }
 
@@ -44,8 +45,13 @@ void SkidMarkPool::LateUpdate() {
         quads_.pop_front();
         dirty_ = true;
     }
-    if (dirty_) Rebuild();
+    if (dirty_ && (quads_.empty() || engine::Renderer::Of(GetObject().GetRuntime()).Device())) Rebuild();
     if (quads_.empty()) GetObject().SetActive(false);
+}
+
+const std::shared_ptr<engine::Mesh>& SkidMarkPool::GetMesh() {
+    if (dirty_) Rebuild();
+    return mesh_;
 }
 
 void SkidMarkPool::Rebuild() {

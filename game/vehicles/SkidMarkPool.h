@@ -17,7 +17,9 @@ namespace game {
 
 // Every tyre-mark quad of a scene in one mesh, drawn in one call, instead of an object per wheel and
 // frame: a quad lives `lifetime` seconds of game time from when it was added, and the oldest go first.
-// Its object ("SkidMarks") is active only while it holds quads.
+// Its object ("SkidMarks") is active only while it holds quads. Without a screen to draw on the mesh
+// is rebuilt only when asked for, so a headless run never pays for the thousands of marks a long
+// slide leaves.
 class SkidMarkPool : public engine::Behaviour {
   public:
     static constexpr const char* kObjectName = "SkidMarks";
@@ -30,10 +32,12 @@ class SkidMarkPool : public engine::Behaviour {
     // A quad with the mark's four corners (world space), textured 1,0 / 0,0 / 0,1 / 1,1.
     void Add(const std::array<engine::Vector3, 4>& corners);
     int QuadCount() const { return static_cast<int>(quads_.size()); }
-    const std::shared_ptr<engine::Mesh>& GetMesh() const { return mesh_; }
+    // Up to date with the quads.
+    const std::shared_ptr<engine::Mesh>& GetMesh();
 
     void Awake() override;
-    // Drops the quads whose time is up and rebuilds the mesh when anything changed.
+    // Drops the quads whose time is up and, where there is a screen, rebuilds the mesh when anything
+    // changed.
     void LateUpdate() override;
 
   private:
