@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -14,12 +12,15 @@
 #include "engine/codec/VorbisDecoder.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 
 namespace {
 
 constexpr size_t kMaxFrames = static_cast<size_t>(std::numeric_limits<int>::max());
+// A sound file past this is not one the game would play.
+constexpr size_t kMaxAudioFileBytes = 256u << 20;
 constexpr size_t kTailFrames = 4096;
 
 void Refuse(Log& log, const std::string& name, std::string_view why, const char* verb = "loaded") {
@@ -109,17 +110,13 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path, Log& log) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Refuse(log, path.string(), "the file could not be opened");
+    std::string reason;
+    std::optional<std::string> read = ReadRegularFile(path, kMaxAudioFileBytes, reason);
+    if (!read) {
+        Refuse(log, path.string(), reason);
         return nullptr;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        Refuse(log, path.string(), "the file could not be read");
-        return nullptr;
-    }
-    return Decode(bytes, path.string(), log);
+    return Decode(*read, path.string(), log);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::string_view bytes, std::string name, Log& log) {

@@ -1,8 +1,8 @@
 #include "engine/codec/ImageCodec.h"
 
 #include <climits>
-#include <fstream>
-#include <iterator>
+
+#include "engine/platform/Files.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -27,6 +27,9 @@
 namespace engine {
 
 namespace {
+// An image file past this is not one the game would show.
+constexpr size_t kMaxImageFileBytes = 128u << 20;
+
 void SetError(std::string* error, std::string message) {
     if (error) *error = std::move(message);
 }
@@ -79,13 +82,13 @@ std::optional<Texture2D> ImageCodec::Decode(std::string_view bytes, std::string*
 }
 
 std::optional<Texture2D> ImageCodec::ReadFile(const std::filesystem::path& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        SetError(error, "cannot open " + path.string());
+    std::string reason;
+    std::optional<std::string> bytes = ReadRegularFile(path, kMaxImageFileBytes, reason);
+    if (!bytes) {
+        SetError(error, reason);
         return std::nullopt;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto image = Decode(bytes, error);
+    auto image = Decode(*bytes, error);
     if (image) image->SetName(path.stem().string());
     return image;
 }

@@ -1,8 +1,10 @@
 #include "engine/ui/render/FontFace.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
+
+#include "engine/platform/Files.h"
 
 #define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -23,18 +25,25 @@ struct FontFace::Impl {
     stbtt_fontinfo info;
 };
 
+namespace {
+// Far more than any font the game ships (the icon fonts are under 1 MB).
+constexpr size_t kMaxFontBytes = 32u << 20;
+}  // namespace
+
 FontFace::FontFace(std::string name, std::vector<unsigned char> data)
     : name_(std::move(name)), data_(std::move(data)), impl_(std::make_unique<Impl>()) {}
 
 FontFace::~FontFace() = default;
 
 std::unique_ptr<FontFace> FontFace::Load(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot open " + file.string();
+    // Read in one go: a byte-at-a-time stream read was a fifth of a sanitised render test's time.
+    std::string reason;
+    std::optional<std::string> bytes = ReadRegularFile(file, kMaxFontBytes, reason);
+    if (!bytes) {
+        if (error) *error = reason;
         return nullptr;
     }
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> data(bytes->begin(), bytes->end());
     int offset = data.empty() ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
     std::unique_ptr<FontFace> face(new FontFace(file.stem().string(), std::move(data)));
     if (offset < 0 || !stbtt_InitFont(&face->impl_->info, face->data_.data(), offset)) {

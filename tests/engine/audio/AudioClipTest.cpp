@@ -154,7 +154,7 @@ TEST_F(AudioClipTest, MissingOrCorruptFilesGiveNoClipAndAWarningNamingThem) {
             << (Logged().Messages().empty() ? "" : Logged().Messages().back());
     }
     EXPECT_FALSE(AudioClip::LoadFile(Folder() / "absent.wav", Rt().GetLog()));
-    EXPECT_TRUE(Warned("absent.wav\" could not be loaded: the file could not be opened"));
+    EXPECT_TRUE(Warned("absent.wav\" could not be loaded: cannot open"));
 }
 
 TEST_F(AudioClipTest, ClipsMadeInCodeCheckTheirShape) {
