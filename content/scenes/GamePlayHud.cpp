@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/scenes/GamePlayParts.h"
+#include "content/scenes/MenuBalance.h"
 #include "content/scenes/MenuWidgets.h"
 #include "content/scenes/VehiclePanel.h"
 #include "engine/assets/Texture2D.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/OrientationLayout.h"
 #include "game/play/FuelConsumption.h"
+#include "game/ui/effects/FontAwesomeDAL.h"
 #include "game/play/GameplayController.h"
 #include "game/play/GameplayScreensHandler.h"
 #include "game/play/Timer.h"
@@ -296,7 +298,16 @@ Hud BuildHud(engine::Scene& scene, const LevelRecord* level, int levelNumber,
                                   call(&C::ForceFieldOff), 20).GetObject();
     hud.forceFieldOff->SetActive(false);
 
-    ButtonAt(*canvas, "PauseButton", "II", {1, 1}, {-60, -56}, {80, 80}, kChip, call(&C::PauseButtonPressed), 34, kRound);
+    engine::Button& pauseButton =
+        ButtonAt(*canvas, "PauseButton", "II", {1, 1}, {-60, -56}, {80, 80}, kChip, call(&C::PauseButtonPressed), 34, kRound);
+    // The icon font's pause sign where the font has it; two letters stand in where it has not.
+    if (std::string glyph = widgets::Glyph(scene.GetRuntime(), "pause"); !glyph.empty())
+        if (engine::Transform* caption = pauseButton.GetObject().GetTransform().Find("Caption"))
+            if (auto* text = caption->GetObject().GetComponent<engine::Text>()) {
+                text->SetText(glyph);
+                text->SetFont(game::kFontAwesomeSolid);
+                text->SetFontSize(32);
+            }
 
     // ---- Parking indicator under the clock: the fill, and the smile while it fills ----
     SceneObject* parking = Node(*canvas, "ParkingIndicator");
