@@ -45,7 +45,9 @@ std::shared_ptr<engine::Material> Glow(engine::Runtime& runtime, const engine::C
 }
 
 std::shared_ptr<engine::Material> Glass(engine::Runtime& runtime, const engine::Color& tint) {
-    return Cached(runtime, kGlass, tint, 0.0f, 0.0f, [&] { return engine::Materials::Glass(tint); });
+    // A soft reflection: the glass should show who sits behind it rather than mirror the sky.
+    return Cached(runtime, kGlass, tint, 0.0f, 0.0f,
+                  [&] { return engine::Materials::Glass(tint, engine::Color(0.5f, 0.57f, 0.65f, 1.0f)); });
 }
 
 std::shared_ptr<engine::Material> Surface(engine::Runtime& runtime, engine::SurfaceTexture surface,

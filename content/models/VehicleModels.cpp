@@ -42,7 +42,7 @@ Kit MakeKit(engine::Runtime& rt, const Color& paint, const Color& trim) {
     Kit k;
     k.paint = Lit(rt, paint, 0.65f);
     k.trim = Lit(rt, trim, 0.25f);
-    k.glass = Glass(rt, {0.32f, 0.45f, 0.55f, 0.45f});
+    k.glass = Glass(rt, {0.22f, 0.32f, 0.4f, 0.3f});
     k.window = Lit(rt, {0.1f, 0.13f, 0.17f, 1.0f}, 0.95f);
     k.chrome = Lit(rt, {0.78f, 0.79f, 0.82f, 1.0f}, 0.85f);
     k.lamp = Glow(rt, {1.0f, 0.97f, 0.85f, 1.0f}, 0.7f);
