@@ -69,7 +69,7 @@ const YardLook& LookOf(Outdoor place) {
                                 .ambient = {0.55f, 0.58f, 0.66f, 1.0f},
                                 .fogColor = {0.88f, 0.9f, 0.94f, 1.0f},
                                 .fogDensity = 0.006f,
-                                .landSurface = engine::SurfaceTexture::Concrete,
+                                .grass = false,
                                 .land = {0.98f, 1.0f, 1.0f, 1.0f},
                                 .foliage = {0.2f, 0.36f, 0.28f, 1.0f},
                                 .foliageDark = {0.85f, 0.9f, 0.94f, 1.0f},
@@ -85,7 +85,7 @@ const YardLook& LookOf(Outdoor place) {
                                   .ambient = {0.5f, 0.46f, 0.42f, 1.0f},
                                   .fogColor = {0.9f, 0.84f, 0.72f, 1.0f},
                                   .fogDensity = 0.004f,
-                                  .landSurface = engine::SurfaceTexture::Concrete,
+                                  .grass = false,
                                   .land = {0.95f, 0.78f, 0.52f, 1.0f},
                                   .foliage = {0.46f, 0.52f, 0.26f, 1.0f},
                                   .foliageDark = {0.36f, 0.4f, 0.2f, 1.0f},
@@ -98,6 +98,11 @@ const YardLook& LookOf(Outdoor place) {
         case Outdoor::Depot: break;
     }
     return kDepot;
+}
+
+std::shared_ptr<engine::Material> LandMaterial(engine::Runtime& runtime, const YardLook& look, float tiles) {
+    if (!look.grass) return Lit(runtime, look.land, 0.08f);
+    return Surface(runtime, engine::SurfaceTexture::Grass, {tiles, tiles}, look.land);
 }
 
 engine::Light& ApplySky(engine::Scene& scene, const YardLook& look) {

@@ -8,7 +8,6 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/ProceduralTextures.h"
 
 namespace engine {
 class Light;
@@ -33,8 +32,8 @@ struct YardLook {
     engine::Color ambient;
     engine::Color fogColor;     // the haze toward the horizon, near the sky's horizon colour
     float fogDensity = 0.004f;  // per metre, squared-exponential
-    engine::SurfaceTexture landSurface = engine::SurfaceTexture::Grass;  // the ground beyond the paving
-    engine::Color land;         // its tint
+    bool grass = true;          // the ground beyond the paving: mown grass, or bare (snow, sand)
+    engine::Color land;         // its tint, or its colour when bare
     engine::Color foliage;      // trees and hedges
     engine::Color foliageDark;
     engine::Color trunk;
@@ -43,6 +42,9 @@ struct YardLook {
 
 enum class Outdoor { Depot, Green, Snow, Desert };
 const YardLook& LookOf(Outdoor place);
+
+// The ground beyond the paving for a mesh whose texture coordinates span `tiles` grass patches.
+std::shared_ptr<engine::Material> LandMaterial(engine::Runtime& runtime, const YardLook& look, float tiles);
 
 // The scene's skybox, ambient light, haze and a sun ("Directional Light", casting soft shadows) from
 // the look; returns the sun.

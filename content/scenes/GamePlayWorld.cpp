@@ -339,7 +339,7 @@ void BuildYard(engine::Scene& scene) {
         }
     // The land all round, past the fence.
     // Grass in 4 m patches over the 600 m plane.
-    auto land = models::Surface(scene.GetRuntime(), look.landSurface, {150.0f, 150.0f}, look.land);
+    auto land = models::LandMaterial(scene.GetRuntime(), look, 150.0f);
     Piece(*yard, PrimitiveType::Plane, "Grass", {0.0f, -0.05f, 70.0f}, {60.0f, 1.0f, 60.0f}, land);
 
     models::Scenery scenery(scene.GetRuntime(), look);
