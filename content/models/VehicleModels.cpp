@@ -218,7 +218,10 @@ struct Cabin {
 // seats and dashboard inside, seen through the glass.
 void BuildCabin(ModelBuilder& m, const Kit& k, const Cabin& c) {
     const float glassHalf = c.half - 0.05f;
-    Side(m, k.glass, {{c.rear, c.belt}, {c.rear, c.roof}, {c.topFront, c.roof}, {c.base, c.belt}}, glassHalf);
+    // The back pane stands clear of whatever closes the cab behind (a van's load space), so the two
+    // never share a plane.
+    const float back = c.rear + 0.03f;
+    Side(m, k.glass, {{back, c.belt}, {back, c.roof}, {c.topFront, c.roof}, {c.base, c.belt}}, glassHalf);
     if (c.roofSlab)
         Side(m, k.paint,
              {{c.rear - 0.03f, c.roof - 0.03f}, {c.rear - 0.03f, c.roof + 0.05f}, {c.topFront - 0.05f, c.roof + 0.06f},
