@@ -5,24 +5,26 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
+#include "engine/render/Materials.h"
 
 namespace content::models {
 
 namespace {
 
-using Key = std::tuple<int, float, float, float, float, float>;
+using Key = std::tuple<int, float, float, float, float, float, float>;
 
-struct Materials {
+struct Palette {
     std::map<Key, std::shared_ptr<engine::Material>> byLook;
 };
 
-enum Kind { kLit, kGlow, kGlass };
+// What a material is made from; surfaces count on from the last of these by their texture.
+enum Kind { kLit, kGlow, kGlass, kSheet, kSurface };
 
 template <typename Make>
-std::shared_ptr<engine::Material> Cached(engine::Runtime& runtime, Kind kind, const engine::Color& c, float value,
+std::shared_ptr<engine::Material> Cached(engine::Runtime& runtime, int kind, const engine::Color& c, float a, float b,
                                          Make make) {
-    auto& cache = runtime.Process<Materials>().byLook;
-    Key key{kind, c.r, c.g, c.b, c.a, value};
+    auto& cache = runtime.Process<Palette>().byLook;
+    Key key{kind, c.r, c.g, c.b, c.a, a, b};
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
     auto m = make();
@@ -33,28 +35,33 @@ std::shared_ptr<engine::Material> Cached(engine::Runtime& runtime, Kind kind, co
 }  // namespace
 
 std::shared_ptr<engine::Material> Lit(engine::Runtime& runtime, const engine::Color& color, float gloss) {
-    return Cached(runtime, kLit, color, gloss, [&] {
-        auto m = std::make_shared<engine::Material>("Standard");
-        m->SetColor(color);
-        m->SetFloat("_Glossiness", gloss);
-        return m;
-    });
+    return Cached(runtime, kLit, color, gloss, 0.0f, [&] { return engine::Materials::Lit(color, gloss); });
 }
 
 std::shared_ptr<engine::Material> Glow(engine::Runtime& runtime, const engine::Color& color, float glow) {
-    return Cached(runtime, kGlow, color, glow, [&] {
-        auto m = std::make_shared<engine::Material>("Standard");
-        m->SetColor(color);
-        m->SetFloat("_Glossiness", 0.8f);
-        m->SetColor("_EmissionColor", engine::Color(color.r * glow, color.g * glow, color.b * glow, 1.0f));
-        return m;
+    return Cached(runtime, kGlow, color, glow, 0.0f, [&] {
+        return engine::Materials::Emissive(color, engine::Color(color.r * glow, color.g * glow, color.b * glow, 1.0f));
     });
 }
 
 std::shared_ptr<engine::Material> Glass(engine::Runtime& runtime, const engine::Color& tint) {
-    return Cached(runtime, kGlass, tint, 0.0f, [&] {
-        auto m = std::make_shared<engine::Material>("Unlit/Transparent");
-        m->SetColor(tint);
+    // A soft reflection: the glass should show who sits behind it rather than mirror the sky.
+    return Cached(runtime, kGlass, tint, 0.0f, 0.0f,
+                  [&] { return engine::Materials::Glass(tint, engine::Color(0.5f, 0.57f, 0.65f, 1.0f)); });
+}
+
+std::shared_ptr<engine::Material> Surface(engine::Runtime& runtime, engine::SurfaceTexture surface,
+                                          const engine::Vector2& tiling, const engine::Color& tint) {
+    return Cached(runtime, kSurface + static_cast<int>(surface), tint, tiling.x, tiling.y,
+                  [&] { return engine::Materials::Surface(runtime, surface, tiling, tint); });
+}
+
+std::shared_ptr<engine::Material> PaintedSheet(engine::Runtime& runtime, const engine::Vector2& tiling,
+                                               const engine::Color& color) {
+    return Cached(runtime, kSheet, color, tiling.x, tiling.y, [&] {
+        auto m = engine::Materials::Surface(runtime, engine::SurfaceTexture::CorrugatedMetal, tiling, color);
+        m->SetFloat("_Metallic", 0.05f);
+        m->SetFloat("_Glossiness", 0.4f);
         return m;
     });
 }

@@ -42,7 +42,7 @@ Kit MakeKit(engine::Runtime& rt, const Color& paint, const Color& trim) {
     Kit k;
     k.paint = Lit(rt, paint, 0.65f);
     k.trim = Lit(rt, trim, 0.25f);
-    k.glass = Glass(rt, {0.32f, 0.45f, 0.55f, 0.45f});
+    k.glass = Glass(rt, {0.22f, 0.32f, 0.4f, 0.3f});
     k.window = Lit(rt, {0.1f, 0.13f, 0.17f, 1.0f}, 0.95f);
     k.chrome = Lit(rt, {0.78f, 0.79f, 0.82f, 1.0f}, 0.85f);
     k.lamp = Glow(rt, {1.0f, 0.97f, 0.85f, 1.0f}, 0.7f);
@@ -218,7 +218,10 @@ struct Cabin {
 // seats and dashboard inside, seen through the glass.
 void BuildCabin(ModelBuilder& m, const Kit& k, const Cabin& c) {
     const float glassHalf = c.half - 0.05f;
-    Side(m, k.glass, {{c.rear, c.belt}, {c.rear, c.roof}, {c.topFront, c.roof}, {c.base, c.belt}}, glassHalf);
+    // The back pane stands clear of whatever closes the cab behind (a van's load space), so the two
+    // never share a plane.
+    const float back = c.rear + 0.03f;
+    Side(m, k.glass, {{back, c.belt}, {back, c.roof}, {c.topFront, c.roof}, {c.base, c.belt}}, glassHalf);
     if (c.roofSlab)
         Side(m, k.paint,
              {{c.rear - 0.03f, c.roof - 0.03f}, {c.rear - 0.03f, c.roof + 0.05f}, {c.topFront - 0.05f, c.roof + 0.06f},

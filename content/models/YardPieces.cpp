@@ -29,58 +29,68 @@ Quaternion Turn(float heading) {
 }  // namespace
 
 const YardLook& LookOf(Outdoor place) {
-    static const YardLook kDepot{"Depot",
-                                 {0.42f, 0.58f, 0.85f, 1.0f},
-                                 {0.40f, 0.46f, 0.34f, 1.0f},
-                                 1.25f,
-                                 0.05f,
-                                 {48.0f, -35.0f, 0.0f},
-                                 {1.0f, 0.96f, 0.88f, 1.0f},
-                                 {0.42f, 0.45f, 0.52f, 1.0f},
-                                 {0.30f, 0.52f, 0.24f, 1.0f},
-                                 {0.22f, 0.47f, 0.2f, 1.0f},
-                                 {0.14f, 0.34f, 0.15f, 1.0f},
-                                 {0.4f, 0.28f, 0.18f, 1.0f},
-                                 false};
-    static const YardLook kGreen{"Green",
-                                 {0.38f, 0.6f, 0.95f, 1.0f},
-                                 {0.35f, 0.5f, 0.28f, 1.0f},
-                                 1.3f,
-                                 0.05f,
-                                 {40.0f, 30.0f, 0.0f},
-                                 {1.0f, 0.97f, 0.9f, 1.0f},
-                                 {0.4f, 0.46f, 0.5f, 1.0f},
-                                 {0.33f, 0.6f, 0.25f, 1.0f},
-                                 {0.25f, 0.55f, 0.2f, 1.0f},
-                                 {0.15f, 0.4f, 0.16f, 1.0f},
-                                 {0.42f, 0.3f, 0.2f, 1.0f},
-                                 false};
-    static const YardLook kSnow{"Snow",
-                                {0.55f, 0.65f, 0.8f, 1.0f},
-                                {0.85f, 0.88f, 0.92f, 1.0f},
-                                1.2f,
-                                0.04f,
-                                {25.0f, 60.0f, 0.0f},
-                                {0.98f, 0.96f, 0.95f, 1.0f},
-                                {0.55f, 0.58f, 0.66f, 1.0f},
-                                {0.9f, 0.92f, 0.96f, 1.0f},
-                                {0.2f, 0.36f, 0.28f, 1.0f},
-                                {0.85f, 0.9f, 0.94f, 1.0f},
-                                {0.33f, 0.24f, 0.17f, 1.0f},
-                                true};
-    static const YardLook kDesert{"Desert",
-                                  {0.45f, 0.6f, 0.9f, 1.0f},
-                                  {0.78f, 0.62f, 0.4f, 1.0f},
-                                  1.35f,
-                                  0.06f,
-                                  {60.0f, -60.0f, 0.0f},
-                                  {1.0f, 0.93f, 0.8f, 1.0f},
-                                  {0.5f, 0.46f, 0.42f, 1.0f},
-                                  {0.86f, 0.7f, 0.46f, 1.0f},
-                                  {0.46f, 0.52f, 0.26f, 1.0f},
-                                  {0.36f, 0.4f, 0.2f, 1.0f},
-                                  {0.5f, 0.38f, 0.26f, 1.0f},
-                                  false};
+    static const YardLook kDepot{.name = "Depot",
+                                 .skyTint = {0.42f, 0.58f, 0.85f, 1.0f},
+                                 .skyGround = {0.40f, 0.46f, 0.34f, 1.0f},
+                                 .exposure = 1.25f,
+                                 .sunSize = 0.05f,
+                                 .sunAngles = {48.0f, -35.0f, 0.0f},
+                                 .sunColor = {1.0f, 0.96f, 0.88f, 1.0f},
+                                 .ambient = {0.42f, 0.45f, 0.52f, 1.0f},
+                                 .fogColor = {0.80f, 0.85f, 0.92f, 1.0f},
+                                 .fogDensity = 0.0035f,
+                                 .land = {1.0f, 1.0f, 1.0f, 1.0f},
+                                 .foliage = {0.22f, 0.47f, 0.2f, 1.0f},
+                                 .foliageDark = {0.14f, 0.34f, 0.15f, 1.0f},
+                                 .trunk = {0.4f, 0.28f, 0.18f, 1.0f},
+                                 .conifers = false};
+    static const YardLook kGreen{.name = "Green",
+                                 .skyTint = {0.38f, 0.6f, 0.95f, 1.0f},
+                                 .skyGround = {0.35f, 0.5f, 0.28f, 1.0f},
+                                 .exposure = 1.3f,
+                                 .sunSize = 0.05f,
+                                 .sunAngles = {40.0f, 30.0f, 0.0f},
+                                 .sunColor = {1.0f, 0.97f, 0.9f, 1.0f},
+                                 .ambient = {0.4f, 0.46f, 0.5f, 1.0f},
+                                 .fogColor = {0.80f, 0.84f, 0.90f, 1.0f},
+                                 .fogDensity = 0.006f,
+                                 .land = {0.95f, 1.0f, 0.9f, 1.0f},
+                                 .foliage = {0.25f, 0.55f, 0.2f, 1.0f},
+                                 .foliageDark = {0.15f, 0.4f, 0.16f, 1.0f},
+                                 .trunk = {0.42f, 0.3f, 0.2f, 1.0f},
+                                 .conifers = false};
+    static const YardLook kSnow{.name = "Snow",
+                                .skyTint = {0.55f, 0.65f, 0.8f, 1.0f},
+                                .skyGround = {0.85f, 0.88f, 0.92f, 1.0f},
+                                .exposure = 1.2f,
+                                .sunSize = 0.04f,
+                                .sunAngles = {25.0f, 60.0f, 0.0f},
+                                .sunColor = {0.98f, 0.96f, 0.95f, 1.0f},
+                                .ambient = {0.55f, 0.58f, 0.66f, 1.0f},
+                                .fogColor = {0.88f, 0.9f, 0.94f, 1.0f},
+                                .fogDensity = 0.006f,
+                                .grass = false,
+                                .land = {0.98f, 1.0f, 1.0f, 1.0f},
+                                .foliage = {0.2f, 0.36f, 0.28f, 1.0f},
+                                .foliageDark = {0.85f, 0.9f, 0.94f, 1.0f},
+                                .trunk = {0.33f, 0.24f, 0.17f, 1.0f},
+                                .conifers = true};
+    static const YardLook kDesert{.name = "Desert",
+                                  .skyTint = {0.45f, 0.6f, 0.9f, 1.0f},
+                                  .skyGround = {0.78f, 0.62f, 0.4f, 1.0f},
+                                  .exposure = 1.35f,
+                                  .sunSize = 0.06f,
+                                  .sunAngles = {60.0f, -60.0f, 0.0f},
+                                  .sunColor = {1.0f, 0.93f, 0.8f, 1.0f},
+                                  .ambient = {0.5f, 0.46f, 0.42f, 1.0f},
+                                  .fogColor = {0.9f, 0.84f, 0.72f, 1.0f},
+                                  .fogDensity = 0.004f,
+                                  .grass = false,
+                                  .land = {0.95f, 0.78f, 0.52f, 1.0f},
+                                  .foliage = {0.46f, 0.52f, 0.26f, 1.0f},
+                                  .foliageDark = {0.36f, 0.4f, 0.2f, 1.0f},
+                                  .trunk = {0.5f, 0.38f, 0.26f, 1.0f},
+                                  .conifers = false};
     switch (place) {
         case Outdoor::Green: return kGreen;
         case Outdoor::Snow: return kSnow;
@@ -88,6 +98,11 @@ const YardLook& LookOf(Outdoor place) {
         case Outdoor::Depot: break;
     }
     return kDepot;
+}
+
+std::shared_ptr<engine::Material> LandMaterial(engine::Runtime& runtime, const YardLook& look, float tiles) {
+    if (!look.grass) return Lit(runtime, look.land, 0.08f);
+    return Surface(runtime, engine::SurfaceTexture::Grass, {tiles, tiles}, look.land);
 }
 
 engine::Light& ApplySky(engine::Scene& scene, const YardLook& look) {
@@ -103,13 +118,19 @@ engine::Light& ApplySky(engine::Scene& scene, const YardLook& look) {
     sun->GetTransform().SetEulerAngles(look.sunAngles);
     auto* light = sun->AddComponent<engine::Light>();
     light->SetColor(look.sunColor);
+    light->SetShadows(engine::LightShadows::Soft);
+    settings.SetFog(true);
+    settings.SetFogColor(look.fogColor);
+    settings.SetFogDensity(look.fogDensity);
     return *light;
 }
 
 Scenery::Scenery(engine::Runtime& runtime, const YardLook& look) : runtime_(runtime), look_(look) {
-    concrete_ = Lit(runtime, {0.68f, 0.67f, 0.64f, 1.0f}, 0.1f);
-    cladding_ = Lit(runtime, {0.78f, 0.5f, 0.22f, 1.0f}, 0.35f);
-    roof_ = Lit(runtime, {0.36f, 0.38f, 0.42f, 1.0f}, 0.3f);
+    // The mesh builder's texture coordinates are metres: concrete slabs of 3 m, sheet metal in 2 m
+    // panels, road paint worn over 4 m.
+    concrete_ = Surface(runtime, engine::SurfaceTexture::Concrete, {1.0f / 3.0f, 1.0f / 3.0f});
+    cladding_ = PaintedSheet(runtime, {0.5f, 0.5f}, {1.3f, 0.75f, 0.32f, 1.0f});
+    roof_ = PaintedSheet(runtime, {0.5f, 0.5f}, {0.6f, 0.63f, 0.7f, 1.0f});
     door_ = Lit(runtime, {0.72f, 0.74f, 0.77f, 1.0f}, 0.5f);
     frame_ = Lit(runtime, {0.2f, 0.21f, 0.24f, 1.0f}, 0.3f);
     window_ = Lit(runtime, {0.2f, 0.32f, 0.45f, 1.0f}, 0.95f);
@@ -120,6 +141,8 @@ Scenery::Scenery(engine::Runtime& runtime, const YardLook& look) : runtime_(runt
     leavesDark_ = Lit(runtime, look.foliageDark, 0.1f);
     white_ = Lit(runtime, {0.95f, 0.95f, 0.92f, 1.0f}, 0.3f);
     yellow_ = Lit(runtime, {0.98f, 0.8f, 0.12f, 1.0f}, 0.3f);
+    whitePaint_ = Surface(runtime, engine::SurfaceTexture::PaintedLines, {0.25f, 0.25f});
+    yellowPaint_ = Surface(runtime, engine::SurfaceTexture::PaintedLines, {0.25f, 0.25f}, {0.98f, 0.8f, 0.12f, 1.0f});
     orange_ = Lit(runtime, {1.0f, 0.55f, 0.05f, 1.0f}, 0.5f);
     rubber_ = Lit(runtime, {0.08f, 0.08f, 0.09f, 1.0f}, 0.1f);
     steel_ = Lit(runtime, {0.3f, 0.31f, 0.34f, 1.0f}, 0.4f);
@@ -156,12 +179,6 @@ void Scenery::Warehouse(const Vector3& at, float heading, const Vector3& size, i
     // Walls in corrugated cladding over a concrete base course.
     Block(p, concrete_, {0.0f, 0.6f, 0.0f}, {size.x + 0.1f, 1.2f, size.z + 0.1f});
     Block(p, cladding_, {0.0f, h * 0.5f + 0.6f, 0.0f}, {size.x, h - 1.2f, size.z});
-    const int ribs = static_cast<int>(size.x / 1.2f);
-    for (int i = 0; i <= ribs; ++i) {
-        const float x = -hw + size.x * static_cast<float>(i) / static_cast<float>(ribs);
-        Block(p, cladding_, {x, h * 0.5f + 0.6f, hd + 0.04f}, {0.12f, h - 1.2f, 0.08f});
-        Block(p, cladding_, {x, h * 0.5f + 0.6f, -hd - 0.04f}, {0.12f, h - 1.2f, 0.08f});
-    }
     // A shallow pitched roof with overhanging eaves, as one prism along the building's depth (the
     // outline is drawn across the width, then turned to run along it).
     const float rise = size.x * 0.12f;
@@ -352,7 +369,7 @@ void Scenery::Paint(const Vector3& a, const Vector3& b, float width, const std::
 }
 
 void Scenery::Line(const Vector3& a, const Vector3& b, float width, bool yellow, bool dashed) {
-    const auto& m = yellow ? yellow_ : white_;
+    const auto& m = yellow ? yellowPaint_ : whitePaint_;
     if (!dashed) {
         Paint(a, b, width, m);
         return;
@@ -368,17 +385,17 @@ void Scenery::Line(const Vector3& a, const Vector3& b, float width, bool yellow,
 void Scenery::Hatching(const Vector3& centre, float heading, float width, float length) {
     const Pose p{centre, Turn(heading)};
     const float hw = width * 0.5f, hl = length * 0.5f;
-    Paint(p.Point({-hw, 0, -hl}), p.Point({-hw, 0, hl}), 0.2f, yellow_);
-    Paint(p.Point({hw, 0, -hl}), p.Point({hw, 0, hl}), 0.2f, yellow_);
-    Paint(p.Point({-hw, 0, -hl}), p.Point({hw, 0, -hl}), 0.2f, yellow_);
-    Paint(p.Point({-hw, 0, hl}), p.Point({hw, 0, hl}), 0.2f, yellow_);
+    Paint(p.Point({-hw, 0, -hl}), p.Point({-hw, 0, hl}), 0.2f, yellowPaint_);
+    Paint(p.Point({hw, 0, -hl}), p.Point({hw, 0, hl}), 0.2f, yellowPaint_);
+    Paint(p.Point({-hw, 0, -hl}), p.Point({hw, 0, -hl}), 0.2f, yellowPaint_);
+    Paint(p.Point({-hw, 0, hl}), p.Point({hw, 0, hl}), 0.2f, yellowPaint_);
     // Diagonal stripes, clipped to the box.
     for (float s = -hw - hl; s < hw + hl; s += 1.5f) {
         Vector3 a(s, 0.0f, -hl), b(s + length, 0.0f, hl);
         if (a.x < -hw) a = {-hw, 0.0f, -hl + (-hw - a.x)};
         if (b.x > hw) b = {hw, 0.0f, hl - (b.x - hw)};
         if (a.z >= b.z) continue;
-        Paint(p.Point(a), p.Point(b), 0.25f, yellow_);
+        Paint(p.Point(a), p.Point(b), 0.25f, yellowPaint_);
     }
 }
 

@@ -30,7 +30,10 @@ struct YardLook {
     engine::Vector3 sunAngles;  // Euler degrees of the sun's light
     engine::Color sunColor;
     engine::Color ambient;
-    engine::Color land;         // the ground beyond the paved area
+    engine::Color fogColor;     // the haze toward the horizon, near the sky's horizon colour
+    float fogDensity = 0.004f;  // per metre, squared-exponential
+    bool grass = true;          // the ground beyond the paving: mown grass, or bare (snow, sand)
+    engine::Color land;         // its tint, or its colour when bare
     engine::Color foliage;      // trees and hedges
     engine::Color foliageDark;
     engine::Color trunk;
@@ -40,7 +43,11 @@ struct YardLook {
 enum class Outdoor { Depot, Green, Snow, Desert };
 const YardLook& LookOf(Outdoor place);
 
-// The scene's skybox, ambient light and a sun ("Directional Light") from the look; returns the sun.
+// The ground beyond the paving for a mesh whose texture coordinates span `tiles` grass patches.
+std::shared_ptr<engine::Material> LandMaterial(engine::Runtime& runtime, const YardLook& look, float tiles);
+
+// The scene's skybox, ambient light, haze and a sun ("Directional Light", casting soft shadows) from
+// the look; returns the sun.
 engine::Light& ApplySky(engine::Scene& scene, const YardLook& look);
 
 // Depot scenery gathered from reusable pieces into one model: every piece of a material shares one
@@ -101,7 +108,7 @@ class Scenery {
     ModelBuilder model_;
     std::vector<Collider> colliders_;
     std::shared_ptr<engine::Material> concrete_, cladding_, roof_, door_, frame_, window_, lamp_, pole_, trunk_,
-        leaves_, leavesDark_, white_, yellow_, orange_, rubber_, steel_, mesh_, sign_;
+        leaves_, leavesDark_, white_, yellow_, whitePaint_, yellowPaint_, orange_, rubber_, steel_, mesh_, sign_;
 };
 
 }  // namespace content::models

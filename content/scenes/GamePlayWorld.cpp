@@ -40,44 +40,6 @@ using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
 
-uint32_t Hash(uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-
-// Grey or green speckle that tiles: fine grain over soft blotches.
-std::shared_ptr<engine::ImageTexture> Speckle(const std::string& name, const Color& base, float grain,
-                                              float blotch, uint32_t seed) {
-    constexpr int kSize = 128;
-    std::vector<uint8_t> pixels(kSize * kSize * 4);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            float n = static_cast<float>(Hash(static_cast<uint32_t>(y * kSize + x) + seed) & 0xffff) / 65535.0f;
-            // Blotches from a coarse grid, wrapping at the edges so the tile repeats cleanly.
-            int cx = (x / 16) % (kSize / 16), cy = (y / 16) % (kSize / 16);
-            float b = static_cast<float>(Hash(static_cast<uint32_t>(cy * 97 + cx) + seed * 3) & 0xff) / 255.0f;
-            float k = 1.0f + (n - 0.5f) * grain + (b - 0.5f) * blotch;
-            uint8_t* p = &pixels[static_cast<size_t>((y * kSize + x) * 4)];
-            p[0] = static_cast<uint8_t>(std::clamp(base.r * k, 0.0f, 1.0f) * 255.0f);
-            p[1] = static_cast<uint8_t>(std::clamp(base.g * k, 0.0f, 1.0f) * 255.0f);
-            p[2] = static_cast<uint8_t>(std::clamp(base.b * k, 0.0f, 1.0f) * 255.0f);
-            p[3] = 255;
-        }
-    return std::make_shared<engine::ImageTexture>(engine::Texture2D(name, kSize, kSize, std::move(pixels)));
-}
-
-std::shared_ptr<engine::Material> Textured(const std::shared_ptr<engine::ImageTexture>& texture, float tiles) {
-    auto m = std::make_shared<engine::Material>("Standard");
-    m->SetMainTexture(texture);
-    m->SetTextureScale("_MainTex", {tiles, tiles});
-    m->SetFloat("_Glossiness", 0.1f);
-    return m;
-}
-
 // A solid box: visible, with a box collider of its size.
 SceneObject* Solid(SceneObject& parent, const std::string& name, const Vector3& position, const Vector3& size,
                    const std::shared_ptr<engine::Material>& material, const Quaternion& rotation = Quaternion::Identity()) {
@@ -121,7 +83,8 @@ void Wall(SceneObject& root, const LevelProp& prop, const std::string& name, con
     // from the driver's seat.
     Look look;
     const float bevel = std::min(0.06f, std::min(size.x, size.z) * 0.2f);
-    look.With(Paint(scene, {0.72f, 0.70f, 0.66f, 1.0f})).Box({0.0f, size.y * 0.5f, 0.0f}, size, bevel);
+    look.With(models::Surface(scene.GetRuntime(), engine::SurfaceTexture::Concrete, {0.5f, 0.5f}))
+        .Box({0.0f, size.y * 0.5f, 0.0f}, size, bevel);
     look.With(Paint(scene, {0.6f, 0.59f, 0.56f, 1.0f})).Box({0.0f, size.y - 0.05f, 0.0f}, {size.x + 0.08f, 0.12f, size.z + 0.08f}, 0.03f);
     const bool alongX = size.x >= size.z;
     const float length = alongX ? size.x : size.z;
@@ -360,16 +323,14 @@ SceneObject* Piece(SceneObject& parent, PrimitiveType type, const std::string& n
 
 void BuildYard(engine::Scene& scene) {
     const models::YardLook& look = models::LookOf(models::Outdoor::Depot);
-    models::ApplySky(scene, look).SetShadows(engine::LightShadows::Soft);
-    // A light haze toward the horizon, so the far edge of the yard meets the sky.
-    engine::RenderSettings& settings = engine::RenderSettings::Of(scene);
-    settings.SetFog(true);
-    settings.SetFogColor(Color(0.80f, 0.85f, 0.92f));
-    settings.SetFogDensity(0.0035f);
+    // The look's haze meets the sky at the far edge of the yard; its sun casts soft shadows.
+    models::ApplySky(scene, look);
 
     SceneObject* yard = scene.CreateObject("Yard");
     // Asphalt in 60 m tiles (wheel rays lose precision far from the middle of one huge box).
-    auto asphalt = Textured(Speckle("Asphalt", {0.33f, 0.34f, 0.36f, 1.0f}, 0.25f, 0.12f, 11), 12.0f);
+    // A cube's faces are one texture unit each: 7.5 repeats put the asphalt's wear every 8 m.
+    auto asphalt = models::Surface(scene.GetRuntime(), engine::SurfaceTexture::Asphalt, {7.5f, 7.5f},
+                                  {1.6f, 1.6f, 1.6f, 1.0f});
     for (int ix = -1; ix <= 1; ++ix)
         for (int iz = 0; iz < 3; ++iz) {
             SceneObject* tile = Solid(*yard, "Asphalt", {60.0f * static_cast<float>(ix), -0.5f, -20.0f + 60.0f * static_cast<float>(iz) + 30.0f},
@@ -377,7 +338,8 @@ void BuildYard(engine::Scene& scene) {
             tile->SetTag("Ground");
         }
     // The land all round, past the fence.
-    auto land = Textured(Speckle("Land", look.land, 0.35f, 0.25f, 29), 40.0f);
+    // Grass in 4 m patches over the 600 m plane.
+    auto land = models::LandMaterial(scene.GetRuntime(), look, 150.0f);
     Piece(*yard, PrimitiveType::Plane, "Grass", {0.0f, -0.05f, 70.0f}, {60.0f, 1.0f, 60.0f}, land);
 
     models::Scenery scenery(scene.GetRuntime(), look);

@@ -12,11 +12,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -283,13 +281,8 @@ void BuildTestGroundScene(engine::Scene& scene) {
 }
 
 void BuildTestGroundWithVehicles(engine::Scene& scene, int packageVehicles) {
-    content::models::ApplySky(scene, content::models::LookOf(content::models::Outdoor::Green))
-        .SetShadows(engine::LightShadows::Soft);
-    // Haze toward the sky's horizon colour, so the far edge of the ground meets the sky.
-    engine::RenderSettings& settings = engine::RenderSettings::Of(scene);
-    settings.SetFog(true);
-    settings.SetFogColor(engine::Color(0.80f, 0.84f, 0.90f, 1.0f));
-    settings.SetFogDensity(0.006f);
+    // Sun with soft shadows, and haze toward the sky's horizon so the far edge of the ground meets it.
+    content::models::ApplySky(scene, content::models::LookOf(content::models::Outdoor::Green));
     engine::SceneObject* camera = scene.CreateObject("Main Camera");
     camera->SetTag(engine::Camera::kMainCameraTag);
     camera->AddComponent<engine::Camera>();

@@ -76,7 +76,7 @@ TEST_F(VehicleModelsTest, EveryVehicleStandsOnItsFourWheelsWithGlassAndLamps) {
         EXPECT_NEAR(body.Size().x, c.bodySize.x, 0.7f);
         bool glass = false, glow = false;
         for (const auto& m : model.body->GetComponent<MeshRenderer>()->SharedMaterials()) {
-            glass = glass || m->ShaderName() == "Unlit/Transparent";
+            glass = glass || m->ShaderName() == "Transparent/Glass";
             glow = glow || m->GetColor("_EmissionColor").r > 0.3f;
         }
         EXPECT_TRUE(glass);
