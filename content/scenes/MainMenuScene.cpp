@@ -21,6 +21,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "game/menus/BalanceDisplay.h"
+#include "game/menus/ColorCustomisation.h"
 #include "game/menus/MainMenuButtons.h"
 #include "game/menus/MenuSettings.h"
 #include "game/menus/OrientationLayout.h"
@@ -48,10 +49,11 @@ using widgets::Place;
 using widgets::PushButton;
 
 const Color kGreenFace(0.36f, 0.80f, 0.22f, 1.0f), kGreenBase(0.20f, 0.52f, 0.12f, 1.0f);
-const Color kTealFace(0.10f, 0.70f, 0.66f, 1.0f), kTealBase(0.05f, 0.45f, 0.44f, 1.0f);
 const Color kNavyFace(0.22f, 0.36f, 0.58f, 1.0f), kNavyBase(0.13f, 0.22f, 0.38f, 1.0f);
 const Color kOrangeFace(1.0f, 0.67f, 0.15f, 1.0f), kOrangeBase(0.80f, 0.40f, 0.06f, 1.0f);
 const Color kRedFace(0.85f, 0.30f, 0.24f, 1.0f), kRedBase(0.55f, 0.16f, 0.12f, 1.0f);
+// A face the colour scheme tints, on a neutral base every scheme sits on.
+const Color kSchemeFace(1.0f, 1.0f, 1.0f, 1.0f), kSchemeBase(0.10f, 0.12f, 0.16f, 1.0f);
 const Color kPanel(0.02f, 0.06f, 0.14f, 0.55f);
 
 struct Spot {
@@ -238,30 +240,30 @@ void BuildMainMenuScene(engine::Scene& scene) {
     PlaceBoth(*layout, start.GetObject(), {middle, middle, Vector2(0.0f, -10.0f), Vector2(400.0f, 120.0f)},
               {middle, middle, Vector2(0.0f, 60.0f), Vector2(420.0f, 130.0f)});
     engine::Button& garage = IconPushButton(canvas, "GarageButton", Glyph(runtime, "truck"), "GARAGE", 30,
-                                            kOrangeFace, kOrangeBase, [] {
+                                            kSchemeFace, kSchemeBase, [] {
         game::KIROApplication::LoadLevel(kGarageSceneName);
     });
     PlaceBoth(*layout, garage.GetObject(), {middle, middle, Vector2(-330.0f, -160.0f), Vector2(300.0f, 84.0f)},
               {middle, middle, Vector2(0.0f, -100.0f), Vector2(360.0f, 90.0f)});
     engine::Button& store = IconPushButton(canvas, "StoreButton", Glyph(runtime, "cart-shopping"), "STORE", 30,
-                                           kTealFace, kTealBase, call(&game::MainMenuButtons::StoreButtonPressed));
+                                           kSchemeFace, kSchemeBase, call(&game::MainMenuButtons::StoreButtonPressed));
     PlaceBoth(*layout, store.GetObject(), {middle, middle, Vector2(0.0f, -160.0f), Vector2(300.0f, 84.0f)},
               {middle, middle, Vector2(0.0f, -220.0f), Vector2(360.0f, 90.0f)});
     engine::Button& products =
-        IconPushButton(canvas, "ProductsButton", Glyph(runtime, "box-open"), "PRODUCTS", 30, kTealFace, kTealBase,
+        IconPushButton(canvas, "ProductsButton", Glyph(runtime, "box-open"), "PRODUCTS", 30, kSchemeFace, kSchemeBase,
                        call(&game::MainMenuButtons::ProductsPurchaseButtonPressed));
     PlaceBoth(*layout, products.GetObject(), {middle, middle, Vector2(330.0f, -160.0f), Vector2(300.0f, 84.0f)},
               {middle, middle, Vector2(0.0f, -340.0f), Vector2(360.0f, 90.0f)});
 
     // Settings and the sound mixer, top right.
     const Vector2 square(76.0f, 72.0f);
-    engine::Button& settings = PushButton(canvas, "SettingsButton", "", 30, kNavyFace, kNavyBase, [menu] {
+    engine::Button& settings = PushButton(canvas, "SettingsButton", "", 30, kSchemeFace, kSchemeBase, [menu] {
         if (menu) menu->SettingsBtnPressed();
     });
     ButtonIcon(settings, Glyph(runtime, "gear"));
     PlaceBoth(*layout, settings.GetObject(), {topRight, topRight, Vector2(-24.0f, -22.0f), square},
               {topRight, topRight, Vector2(-20.0f, -24.0f), square});
-    engine::Button& volume = PushButton(canvas, "VolumeButton", "", 30, kNavyFace, kNavyBase, nullptr);
+    engine::Button& volume = PushButton(canvas, "VolumeButton", "", 30, kSchemeFace, kSchemeBase, nullptr);
     ButtonIcon(volume, Glyph(runtime, "sliders"));
     PlaceBoth(*layout, volume.GetObject(), {topRight, topRight, Vector2(-116.0f, -22.0f), square},
               {topRight, topRight, Vector2(-112.0f, -24.0f), square});
@@ -270,6 +272,11 @@ void BuildMainMenuScene(engine::Scene& scene) {
     });
     PlaceBoth(*layout, exit.GetObject(), {bottomLeft, bottomLeft, Vector2(24.0f, 24.0f), Vector2(150.0f, 64.0f)},
               {bottomLeft, bottomLeft, Vector2(20.0f, 24.0f), Vector2(150.0f, 64.0f)});
+
+    // The company's colour scheme (chosen in its profile) tints the menu's secondary buttons: white faces,
+    // coloured by the scheme's main colour, pressed in its second.
+    for (engine::Button* b : {&garage, &store, &products, &settings, &volume})
+        b->GetObject().AddComponent<game::UI_ColorApply>()->Type = game::UI_ColorApply::ContentType::Main;
 
     // Hidden until the first-visit marker decides, so a returning player never sees it flash.
     engine::SceneObject& welcome = Child(canvas, "WelcomePanel");
