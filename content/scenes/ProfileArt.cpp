@@ -188,28 +188,46 @@ struct ProfileArtMade {
     std::vector<std::string> avatars, logos;
 };
 
+// The pictures' pixels, drawn once for the whole program: they are constants of the game, and
+// drawing them pixel by pixel is slow enough to show in every run that opens the menu.
+struct ProfilePixels {
+    std::vector<std::vector<uint8_t>> avatars, logos;
+};
+
+const ProfilePixels& Pixels() {
+    static const ProfilePixels pixels = [] {
+        ProfilePixels p;
+        const Look looks[kAvatarCount] = {
+            {{0.25f, 0.55f, 0.90f, 1}, {0.95f, 0.60f, 0.12f, 1}, {0.96f, 0.80f, 0.66f, 1}, {0.30f, 0.20f, 0.12f, 1}, 0},
+            {{0.85f, 0.30f, 0.35f, 1}, {0.20f, 0.30f, 0.50f, 1}, {0.80f, 0.58f, 0.42f, 1}, {0.12f, 0.10f, 0.10f, 1}, 1},
+            {{0.30f, 0.70f, 0.40f, 1}, {0.90f, 0.85f, 0.20f, 1}, {0.55f, 0.38f, 0.26f, 1}, {0.85f, 0.20f, 0.15f, 1}, 2},
+            {{0.55f, 0.35f, 0.80f, 1}, {0.25f, 0.65f, 0.60f, 1}, {0.98f, 0.86f, 0.74f, 1}, {0.90f, 0.70f, 0.30f, 1}, 1},
+            {{0.95f, 0.65f, 0.20f, 1}, {0.18f, 0.22f, 0.28f, 1}, {0.40f, 0.27f, 0.18f, 1}, {0.10f, 0.08f, 0.08f, 1}, 3},
+            {{0.20f, 0.65f, 0.75f, 1}, {0.75f, 0.20f, 0.25f, 1}, {0.90f, 0.70f, 0.55f, 1}, {0.20f, 0.35f, 0.70f, 1}, 2},
+        };
+        for (const Look& look : looks) p.avatars.push_back(Avatar(look));
+        const Color badges[kLogoCount] = {{0.95f, 0.55f, 0.10f, 1}, {0.20f, 0.50f, 0.90f, 1},
+                                          {0.25f, 0.25f, 0.30f, 1}, {0.55f, 0.38f, 0.22f, 1},
+                                          {0.80f, 0.20f, 0.25f, 1}, {0.20f, 0.65f, 0.40f, 1}};
+        for (int i = 0; i < kLogoCount; ++i) p.logos.push_back(Logo(i, badges[i]));
+        return p;
+    }();
+    return pixels;
+}
+
 ProfileArtMade& Made(engine::Runtime& runtime) {
     ProfileArtMade& made = runtime.Process<ProfileArtMade>();
     if (!made.avatars.empty()) return made;
     engine::SpriteLibrary& sprites = engine::SpriteLibrary::Of(runtime);
-    const Look looks[kAvatarCount] = {
-        {{0.25f, 0.55f, 0.90f, 1}, {0.95f, 0.60f, 0.12f, 1}, {0.96f, 0.80f, 0.66f, 1}, {0.30f, 0.20f, 0.12f, 1}, 0},
-        {{0.85f, 0.30f, 0.35f, 1}, {0.20f, 0.30f, 0.50f, 1}, {0.80f, 0.58f, 0.42f, 1}, {0.12f, 0.10f, 0.10f, 1}, 1},
-        {{0.30f, 0.70f, 0.40f, 1}, {0.90f, 0.85f, 0.20f, 1}, {0.55f, 0.38f, 0.26f, 1}, {0.85f, 0.20f, 0.15f, 1}, 2},
-        {{0.55f, 0.35f, 0.80f, 1}, {0.25f, 0.65f, 0.60f, 1}, {0.98f, 0.86f, 0.74f, 1}, {0.90f, 0.70f, 0.30f, 1}, 1},
-        {{0.95f, 0.65f, 0.20f, 1}, {0.18f, 0.22f, 0.28f, 1}, {0.40f, 0.27f, 0.18f, 1}, {0.10f, 0.08f, 0.08f, 1}, 3},
-        {{0.20f, 0.65f, 0.75f, 1}, {0.75f, 0.20f, 0.25f, 1}, {0.90f, 0.70f, 0.55f, 1}, {0.20f, 0.35f, 0.70f, 1}, 2},
-    };
+    const ProfilePixels& pixels = Pixels();
     for (int i = 0; i < kAvatarCount; ++i) {
         const std::string name = "Profile/Avatar" + std::to_string(i);
-        sprites.Register(name, engine::Texture2D(name, kSize, kSize, Avatar(looks[i])));
+        sprites.Register(name, engine::Texture2D(name, kSize, kSize, pixels.avatars[static_cast<size_t>(i)]));
         made.avatars.push_back(name);
     }
-    const Color badges[kLogoCount] = {{0.95f, 0.55f, 0.10f, 1}, {0.20f, 0.50f, 0.90f, 1}, {0.25f, 0.25f, 0.30f, 1},
-                                      {0.55f, 0.38f, 0.22f, 1}, {0.80f, 0.20f, 0.25f, 1}, {0.20f, 0.65f, 0.40f, 1}};
     for (int i = 0; i < kLogoCount; ++i) {
         const std::string name = "Profile/Logo" + std::to_string(i);
-        sprites.Register(name, engine::Texture2D(name, kSize, kSize, Logo(i, badges[i])));
+        sprites.Register(name, engine::Texture2D(name, kSize, kSize, pixels.logos[static_cast<size_t>(i)]));
         made.logos.push_back(name);
     }
     return made;

@@ -2,6 +2,9 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <unordered_set>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
@@ -41,13 +44,24 @@ void FontAwesomeDAL::Load() {
         log.Error(std::string("Icon list '") + kMetadataResource + "' not found; no icons");
         return;
     }
-    // Ordered, so the icons come in the file's order.
-    nlohmann::ordered_json doc = nlohmann::ordered_json::parse(*text, nullptr, false);
+    // The icons come in the file's order: the parser notes the top-level names as it meets them (an
+    // order-keeping document looks every name up in a list, which is quadratic in the 2,000 icons).
+    std::vector<std::string> order;
+    nlohmann::json doc = nlohmann::json::parse(
+        *text,
+        [&order](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+            if (depth == 1 && event == nlohmann::json::parse_event_t::key) order.push_back(parsed.get<std::string>());
+            return true;
+        },
+        false);
     if (doc.is_discarded() || !doc.is_object()) {
         log.Error(std::string("Icon list '") + kMetadataResource + "' is not a JSON object; no icons");
         return;
     }
-    for (const auto& [name, entry] : doc.items()) {
+    std::unordered_set<std::string> seen;
+    for (const std::string& name : order) {
+        if (!seen.insert(name).second) continue;
+        const nlohmann::json& entry = doc[name];
         const bool sound = entry.is_object() && entry.contains("unicode") && entry["unicode"].is_string() &&
                            entry.contains("label") && entry["label"].is_string() && entry.contains("styles") &&
                            entry["styles"].is_array();
