@@ -1,5 +1,8 @@
 #include "engine/render/ProceduralTextures.h"
 
+#include <map>
+#include <mutex>
+#include <utility>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -229,10 +232,28 @@ Texture2D ProceduralTextures::GenerateNormal(SurfaceTexture surface, int size, u
     return Texture2D(std::string(NameOf(surface)) + "Normal", size, size, std::move(pixels));
 }
 
+namespace {
+// The pictures depend on nothing but their kind, so each is drawn once for the program (drawing them
+// shows in every test that builds a yard); every runtime still gets textures of its own.
+const Texture2D& Drawn(SurfaceTexture surface, bool normal) {
+    static std::mutex mutex;
+    static std::map<std::pair<int, bool>, Texture2D> drawn;
+    std::lock_guard<std::mutex> lock(mutex);
+    const std::pair<int, bool> key(static_cast<int>(surface), normal);
+    auto it = drawn.find(key);
+    if (it == drawn.end())
+        it = drawn
+                 .emplace(key, normal ? ProceduralTextures::GenerateNormal(surface, ProceduralTextures::kSize)
+                                      : ProceduralTextures::GenerateAlbedo(surface, ProceduralTextures::kSize))
+                 .first;
+    return it->second;
+}
+}  // namespace
+
 std::shared_ptr<ImageTexture> ProceduralTextures::Albedo(SurfaceTexture surface) {
     auto& slot = albedo_[static_cast<int>(surface)];
     if (!slot) {
-        slot = std::make_shared<ImageTexture>(GenerateAlbedo(surface, kSize));
+        slot = std::make_shared<ImageTexture>(Drawn(surface, false));
         slot->SetFilter(FilterMode::Trilinear);
         slot->SetWrap(TextureWrapMode::Repeat);
     }
@@ -243,7 +264,7 @@ std::shared_ptr<ImageTexture> ProceduralTextures::Normal(SurfaceTexture surface)
     if (!HasNormalMap(surface)) return nullptr;
     auto& slot = normal_[static_cast<int>(surface)];
     if (!slot) {
-        slot = std::make_shared<ImageTexture>(GenerateNormal(surface, kSize));
+        slot = std::make_shared<ImageTexture>(Drawn(surface, true));
         slot->SetFilter(FilterMode::Trilinear);
         slot->SetWrap(TextureWrapMode::Repeat);
     }
