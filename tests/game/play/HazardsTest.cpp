@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "content/Content.h"
+#include "content/ContentOptions.h"
 #include "engine/core/GameClock.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -12,15 +14,18 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "game/play/CollisionAndTriggerHandler.h"
 #include "game/play/DamageManager.h"
 #include "game/play/DesertCollision.h"
 #include "game/play/GameController.h"
 #include "game/play/GameFail.h"
 #include "game/play/GameFailForPlayer.h"
+#include "game/play/GameplayController.h"
 #include "game/play/HealthBarControl.h"
 #include "game/play/NitroManager.h"
 #include "game/play/PlayTypes.h"
@@ -301,6 +306,105 @@ TEST_F(HazardsTest, CoinBonusesAddFiftyAndTakeTwentyStoppingAtZero) {
         c.op();
         EXPECT_EQ(Coins(), c.after);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- In the level scene -------------------------------------------------------------------------
+
+class LevelHazardsTest : public testing_support::RuntimeFixture {
+  protected:
+    void SetUp() override {
+        content::RegisterContent(Rt());
+        Rt().Process<content::ContentOptions>().publisherServices = false;
+        Rt().Store().SetInt("SelectedLevel", 0);
+        Rt().Scenes().LoadScene("GamePlay");
+        RunFrames(2);
+        RunSeconds(1.1f);
+        auto* controller = ActiveScene().FindObjectOfType<game::GameplayController>(true);
+        ASSERT_NE(controller, nullptr);
+        controller->Ok_Objective();
+    }
+    void Click(const char* name) {
+        SceneObject* o = ActiveScene().Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        o->GetComponent<engine::Button>()->Click();
+    }
+};
+
+TEST_F(LevelHazardsTest, TheShieldedVanHittingTheWallLightsItsShieldAndStillCostsAChance) {
+    Click("ForceFieldOnButton");
+    Click("EngineStartButton");
+    SceneObject* van = ActiveScene().Find("PlayerCar");
+    ASSERT_NE(van, nullptr);
+    auto* shield = van->GetComponent<game::ShieldCollision>();
+    ASSERT_NE(shield, nullptr);
+    ASSERT_NE(shield->mat, nullptr);
+    EXPECT_EQ(shield->mat->ShaderName(), "FX/Shield");
+    Rt().Process<engine::Input>().SetAxisValue("Vertical", 1.0f);
+    float brightest = 0.0f;
+    engine::Vector4 where;
+    for (int frame = 0; frame < 6 * 60 && brightest == 0.0f; ++frame) {
+        RunFrames(1);
+        brightest = shield->mat->GetFloat("_HitTime");
+        where = shield->mat->GetVector("_HitPosition");
+    }
+    EXPECT_GT(brightest, 0.0f) << "no hit reached the shield";
+    // The van drives into the wall ahead: the hit is on the shield's front half.
+    EXPECT_GT(where.z, 0.0f);
+    RunFrames(30);
+    EXPECT_EQ(ActiveScene().FindObjectOfType<game::GameplayController>(true)->Chances, 2);
+}
+
+TEST_F(LevelHazardsTest, TheFirstLevelHasItsWaterWarningAndCoinsAndThePickupPaysOnce) {
+    for (const char* name : {"WarningZone", "WaterPool", "BonusCoin"})
+        EXPECT_NE(ActiveScene().Find(name), nullptr) << name;
+    // Hidden until the van drives in.
+    engine::Transform* splash = ActiveScene().Find("WaterPool")->GetTransform().Find("WaterSplash");
+    ASSERT_NE(splash, nullptr);
+    EXPECT_FALSE(splash->GetObject().ActiveSelf());
+    auto* canvas = ActiveScene().Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    for (const char* name : {"WarningText", "UnderwaterImage", "NitroIndicator"}) {
+        engine::Transform* piece = canvas->GetTransform().Find(name);
+        ASSERT_NE(piece, nullptr) << name;
+        EXPECT_FALSE(piece->GetObject().ActiveSelf()) << name;
+    }
+    Rt().Store().SetInt("TotalCoins", 100);
+    SceneObject* coin = ActiveScene().Find("BonusCoin");
+    engine::Collider& van = *ActiveScene().Find("PlayerCar")->GetComponentInChildren<engine::Collider>();
+    for (auto* relay : coin->GetComponents<game::CollisionAndTriggerHandler>()) relay->OnTriggerEnter(van);
+    RunFrames(1);
+    EXPECT_EQ(Rt().Store().GetInt("TotalCoins", 0), 150);
+    EXPECT_FALSE(coin->ActiveSelf());
+    for (auto* relay : coin->GetComponents<game::CollisionAndTriggerHandler>()) relay->OnTriggerEnter(van);
+    EXPECT_EQ(Rt().Store().GetInt("TotalCoins", 0), 150);
+}
+
+TEST_F(LevelHazardsTest, DrivingIntoTheWaterWarnsSplashesAndTintsTheScreenUntilTheVanLeaves) {
+    SceneObject* canvas = ActiveScene().Find("Canvas");
+    SceneObject* pool = ActiveScene().Find("WaterPool");
+    ASSERT_TRUE(canvas && pool);
+    SceneObject& warning = canvas->GetTransform().Find("WarningText")->GetObject();
+    SceneObject& tint = canvas->GetTransform().Find("UnderwaterImage")->GetObject();
+    SceneObject& splash = pool->GetTransform().Find("WaterSplash")->GetObject();
+    auto* body = ActiveScene().Find("PlayerCar")->GetComponent<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    const Vector3 start = body->GetTransform().Position();
+    body->SetPosition(pool->GetTransform().Position() + Vector3(0.0f, start.y, 0.0f));
+    RunFrames(10);
+    EXPECT_TRUE(warning.ActiveSelf());
+    EXPECT_TRUE(tint.ActiveSelf());
+    EXPECT_TRUE(splash.ActiveSelf());
+    EXPECT_TRUE(Logged().Contains("player is detected"));
+    body->SetPosition(start);
+    RunFrames(10);
+    EXPECT_FALSE(warning.ActiveSelf());
+    EXPECT_FALSE(tint.ActiveSelf());
+    EXPECT_TRUE(splash.ActiveSelf()) << "the splash stays once started";
+    EXPECT_TRUE(Logged().Contains("player is escaped"));
 }
 
 }  // namespace
