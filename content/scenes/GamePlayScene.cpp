@@ -4,6 +4,7 @@
 #include "content/LevelTable.h"
 #include "content/VehicleTable.h"
 #include "content/scenes/AdFacadePart.h"
+#include "content/scenes/GamePlayHazards.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/MenuSound.h"
 #include "content/scenes/SceneParts.h"
@@ -126,6 +127,7 @@ void BuildGamePlayScene(engine::Scene& scene) {
         info.TrafficOBJ = gameplay::BuildLevelMotion(*root, static_cast<int>(i));
         controller->Levels.push_back(info);
     }
+    gameplay::BuildHazards(scene, *hud.canvas, controller->Levels, vehicleObjects, player);
 
     controller->Vehicles = vehicleObjects;
     controller->LevelCompleteStars = hud.stars;

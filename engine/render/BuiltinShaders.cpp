@@ -341,6 +341,51 @@ void main() {
 }
 )";
 
+// A shield round an object: _Color, brighter toward its rim, with a ring of light spreading from
+// _HitPosition (object space) that fades as _HitTime falls from 500 to 0.
+const char* kShieldVertex = R"(
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 2) in vec2 a_Uv;
+uniform mat4 dd_ObjectToWorld;
+uniform mat4 dd_NormalMatrix;
+uniform mat4 dd_MatrixVP;
+uniform vec3 dd_CameraPos;
+out vec2 v_Uv;
+out vec4 v_Clip;
+out vec3 v_Local;
+out float v_Rim;
+void main() {
+    vec4 world = dd_ObjectToWorld * vec4(a_Position, 1.0);
+    vec3 n = normalize(mat3(dd_NormalMatrix) * a_Normal);
+    v_Rim = 1.0 - abs(dot(n, normalize(dd_CameraPos - world.xyz)));
+    v_Local = a_Position;
+    v_Uv = a_Uv;
+    gl_Position = dd_MatrixVP * world;
+    v_Clip = gl_Position;
+}
+)";
+
+const char* kShieldFragment = R"(
+in vec3 v_Local;
+in float v_Rim;
+uniform vec4 _Color;
+uniform vec4 _HitPosition;
+uniform float _HitTime;
+void main() {
+    float life = clamp(_HitTime / 500.0, 0.0, 1.0);
+    float d = distance(v_Local, _HitPosition.xyz);
+    float radius = (1.0 - life) * 0.6;
+    float ring = exp(-pow((d - radius) / 0.06, 2.0)) * life;
+    float core = (1.0 - smoothstep(0.0, 0.2, d)) * life;
+    float hit = clamp(ring + core, 0.0, 1.0);
+    float rim = pow(v_Rim, 2.0);
+    vec3 rgb = _Color.rgb * (0.7 + 0.6 * rim) + vec3(0.85, 0.95, 1.0) * hit;
+    float alpha = clamp(_Color.a * (0.6 + 1.4 * rim) + hit * 0.8, 0.0, 1.0);
+    o_Color = vec4(min(rgb, vec3(1.0)), alpha);
+}
+)";
+
 ShaderProperty Prop(std::string name, ShaderPropertyType type, Vector4 value = {}) {
     ShaderProperty p;
     p.name = std::move(name);
@@ -418,6 +463,13 @@ void BuiltinShaders::AddTo(ShaderLibrary& library) {
         .AddProperty(Prop("_Color", ShaderPropertyType::Color, kWhite))
         .AddProperty(Tex("_MainTex"))
         .AddProperty(Prop("_MainTex_ST", ShaderPropertyType::Vector, kNoScaleOffset));
+    Add(library, "FX/Shield", kShieldVertex, unlit + kShieldFragment)
+        .SetRenderQueue(3000)
+        .SetBlend(BlendMode::Alpha)
+        .SetZWrite(false)
+        .AddProperty(Prop("_Color", ShaderPropertyType::Color, kWhite))
+        .AddProperty(Prop("_HitPosition", ShaderPropertyType::Vector))
+        .AddProperty(Prop("_HitTime", ShaderPropertyType::Float));
     // Lamps and glows: the alpha of _TintColor says how brightly they show over what is behind.
     Add(library, "Unlit/Tint", object, unlit + kUnlitTintFragment)
         .SetRenderQueue(3000)

@@ -11,6 +11,8 @@ class ShaderLibrary;
 //   "Diffuse"              lit Lambert, _Color x _MainTex; level 200, falls back to "Unlit/Texture"
 //                          ("Legacy Shaders/Diffuse" is the same shader)
 //   "Unlit/Color"          _Color;  "Unlit/Texture" _MainTex;  "Unlit/Transparent" _MainTex x _Color, blended
+//   "FX/Shield"            _Color brighter at the rim, blended, with a hit ring from _HitPosition (object
+//                          space) fading as _HitTime falls from 500 to 0
 //   "Unlit/Tint"           _MainTex x _TintColor, blended (lamps: the alpha sets how bright they show)
 //   "Skybox/Procedural"    sky gradient with a sun disc toward the first light: _SkyTint, _GroundColor,
 //                          _Exposure, _SunSize

@@ -2,6 +2,19 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/play/ColDetector.h"
+#include "game/play/ActiveTrigger.h"
+#include "game/play/Barrier.h"
+#include "game/play/CollisionAndTriggerHandler.h"
+#include "game/play/DesertCollision.h"
+#include "game/play/GameController.h"
+#include "game/play/GameFail.h"
+#include "game/play/GameFailForPlayer.h"
+#include "game/play/HealthBarControl.h"
+#include "game/play/NitroManager.h"
+#include "game/play/ShieldCollision.h"
+#include "game/play/SplashOn.h"
+#include "game/play/UnderwaterCol.h"
+#include "game/play/Warning.h"
 #include "game/play/CoinsCollect.h"
 #include "game/play/DamageManager.h"
 #include "game/play/DestinationPoint.h"
@@ -67,6 +80,24 @@ void RegisterPlayTypes(engine::TypeRegistry& registry) {
         .Message("StartHeavyComsumption", &FuelConsumption::StartHeavyComsumption)
         .Message("StopHeavyComsumption", &FuelConsumption::StopHeavyComsumption);
     registry.Register<RefreshLevelNoOnStart>("RefreshLevelNoOnStart");
+    registry.Register<GameController>("GameController").Message("GameFailed", &GameController::GameFailed);
+    registry.Register<GameFail>("GameFail");
+    registry.Register<GameFailForPlayer>("GameFailForPlayer");
+    registry.Register<DesertCollision>("DesertCollision");
+    registry.Register<CollisionAndTriggerHandler>("CollisionAndTriggerHandler");
+    registry.Register<ActiveTrigger>("ActiveTrigger");
+    registry.Register<Warning>("Warning");
+    registry.Register<UnderwaterCol>("UnderwaterCol");
+    registry.Register<SplashOn>("SplashOn");
+    registry.Register<Barrier>("Barrier")
+        .Message("animation_start", &Barrier::animation_start)
+        .Message("animation_end", &Barrier::animation_end);
+    registry.Register<ShieldCollision>("ShieldCollision");
+    registry.Register<NitroManager>("NitroManager")
+        .Message("turnNosOn", &NitroManager::turnNosOn)
+        .Message("turnNosOff", &NitroManager::turnNosOff);
+    registry.Register<HealthBarControl>("HealthBarControl")
+        .Message("UpdateHealthBar", &HealthBarControl::UpdateHealthBar);
 }
 
 }  // namespace game
