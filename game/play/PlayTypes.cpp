@@ -1,6 +1,7 @@
 #include "game/play/PlayTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/play/AirHelpTrigger.h"
 #include "game/play/ColDetector.h"
 #include "game/play/CoinsCollect.h"
 #include "game/play/DamageManager.h"
@@ -9,10 +10,14 @@
 #include "game/play/FuelConsumption.h"
 #include "game/play/GameplayController.h"
 #include "game/play/GameplayScreensHandler.h"
+#include "game/play/HelpManager.h"
 #include "game/play/PerfectParking.h"
+#include "game/play/RandomHelp.h"
 #include "game/play/RefreshLevelNoOnStart.h"
 #include "game/play/Timer.h"
 #include "game/play/TriggerLock.h"
+#include "game/play/TutorialManager.h"
+#include "game/play/help.h"
 
 namespace game {
 
@@ -67,6 +72,21 @@ void RegisterPlayTypes(engine::TypeRegistry& registry) {
         .Message("StartHeavyComsumption", &FuelConsumption::StartHeavyComsumption)
         .Message("StopHeavyComsumption", &FuelConsumption::StopHeavyComsumption);
     registry.Register<RefreshLevelNoOnStart>("RefreshLevelNoOnStart");
+    using M = HelpManager;
+    registry.Register<M>("HelpManager")
+        .Message("showAirControlsHelpImage", &M::showAirControlsHelpImage)
+        .Message("hideAirHelpImage", &M::hideAirHelpImage)
+        .Message("showBadGoingString", &M::showBadGoingString)
+        .Message("showGoodGoingString", &M::showGoodGoingString)
+        .Message("showPerfectLandingString", &M::showPerfectLandingString)
+        .Message("showWorstLandingString", &M::showWorstLandingString)
+        .Message("setLiveCommentary", &M::setLiveCommentary)
+        .Message("hideLiveCommentary", &M::hideLiveCommentary);
+    registry.Register<AirHelpTrigger>("AirHelpTrigger");
+    registry.Register<TutorialManager>("TutorialManager")
+        .Message("TutorialHelpDidCompleted", &TutorialManager::TutorialHelpDidCompleted);
+    registry.Register<RandomHelp>("RandomHelp");
+    registry.Register<help>("help");
 }
 
 }  // namespace game
