@@ -378,9 +378,12 @@ Hud BuildHud(engine::Scene& scene, const LevelRecord* level, int levelNumber,
             LabelAt(*chip, "Value", stats[i][1], 28, {0.5f, 0}, {0, 22}, {170, 36}, engine::TextAnchor::MiddleCenter, Color::White(), true);
         }
     }
-    CardButton(*card, "ObjectiveOkButton", "LET'S GO", {0.5f, 0}, {0, 55}, {260, 64}, kOrange, call(&C::Ok_Objective), 28);
+    engine::Button& objectiveOk =
+        CardButton(*card, "ObjectiveOkButton", "LET'S GO", {0.5f, 0}, {0, 55}, {260, 64}, kOrange, call(&C::Ok_Objective), 28);
     objective->SetActive(false);
     hud.objectivePanel = objective;
+    // Under the level's screens, so they cover its cards.
+    if (levelNumber == 1) BuildTutorial(*canvas, objectiveOk);
 
     using H = game::GameplayScreensHandler;
 

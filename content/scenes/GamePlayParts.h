@@ -95,6 +95,12 @@ struct Hud {
     engine::SceneObject* forceFieldOff = nullptr;
 };
 
+// The first level's tutorial on the HUD's canvas: the engine button, steering, the pedals and the bay, one step after
+// another, from the moment `start` (the objective's button) is pressed; once finished (the store's
+// kTutorialDoneKey) it is not built again.
+inline constexpr const char* kTutorialDoneKey = "TutorialShown";
+void BuildTutorial(engine::SceneObject& canvas, engine::Button& start);
+
 // One level's root (inactive unless played): start point, bay with its lines and PerfectParking,
 // and its props (one function per kind; an unknown kind is a warning naming the level and index).
 // Returns the root; `start` gets the start point.

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/play/RandomHelp.h"
 #include "game/shell/ASyncSceneLoader.h"
 #include "game/shell/LoadCustomSceneOnStart.h"
 #include "game/shell/LoadingAnimationSelector.h"
@@ -36,10 +37,20 @@ void BuildLoadingScene(engine::Scene& scene) {
     widgets::StyledText(label, "Loading", widgets::record::kHeading).SetFontSize(30);
     engine::SceneObject& tip = widgets::Child(*screen, "LoadingTip");
     widgets::Place(tip, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {900.0f, 40.0f});
-    engine::Text& tipText = widgets::StyledText(tip, "Tip: every bump costs a chance. Take the corners gently!",
-                                                widgets::record::kLabel);
+    engine::Text& tipText = widgets::StyledText(tip, "", widgets::record::kLabel);
     tipText.SetFontSize(22);
     tipText.SetAlignment(engine::TextAnchor::MiddleCenter);
+    // A tip at random on every loading screen; a long load cycles through the rest.
+    tip.AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+    tip.AddComponent<game::HDK_UIFade>();
+    tip.AddComponent<game::RandomHelp>()->texts = {
+        "Tip: every bump costs a chance. Take the corners gently!",
+        "Tip: stop inside the parking bay and hold still for five seconds to park.",
+        "Tip: a clean run with no damage pays the biggest bonus.",
+        "Tip: watch the clock. When it says HURRY UP, head for the bay!",
+        "Tip: switch the SHIELD on and the traffic keeps its distance.",
+        "Tip: switch between buttons, steering wheel and tilt in the settings.",
+    };
 
     // The truck drives above the bar; the selector shows one tagged icon.
     engine::SceneObject* animation = scene.CreateObject("LoadingAnimation", &screen->GetTransform());

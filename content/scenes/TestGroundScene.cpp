@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "game/play/help.h"
 #include "game/vehicles/EngineStart.h"
 #include "game/vehicles/GearSettings.h"
 #include "game/vehicles/SteeringWheelRotation.h"
@@ -372,6 +373,8 @@ void BuildTestGroundWithVehicles(engine::Scene& scene, int packageVehicles) {
         if (dashRef) dashRef->SetActive(!toKeyboard);
     });
     topRight(switchButton, 2);
+    // The keys of the proving ground, drawn by the developer GUI; H hides them.
+    scene.CreateObject("KeyLegend")->AddComponent<game::help>();
 }
 
 }  // namespace content

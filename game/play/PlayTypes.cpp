@@ -1,6 +1,7 @@
 #include "game/play/PlayTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/play/AirHelpTrigger.h"
 #include "game/play/ColDetector.h"
 #include "game/play/ActiveTrigger.h"
 #include "game/play/Barrier.h"
@@ -22,10 +23,14 @@
 #include "game/play/FuelConsumption.h"
 #include "game/play/GameplayController.h"
 #include "game/play/GameplayScreensHandler.h"
+#include "game/play/HelpManager.h"
 #include "game/play/PerfectParking.h"
+#include "game/play/RandomHelp.h"
 #include "game/play/RefreshLevelNoOnStart.h"
 #include "game/play/Timer.h"
 #include "game/play/TriggerLock.h"
+#include "game/play/TutorialManager.h"
+#include "game/play/help.h"
 
 namespace game {
 
@@ -98,6 +103,21 @@ void RegisterPlayTypes(engine::TypeRegistry& registry) {
         .Message("turnNosOff", &NitroManager::turnNosOff);
     registry.Register<HealthBarControl>("HealthBarControl")
         .Message("UpdateHealthBar", &HealthBarControl::UpdateHealthBar);
+    using M = HelpManager;
+    registry.Register<M>("HelpManager")
+        .Message("showAirControlsHelpImage", &M::showAirControlsHelpImage)
+        .Message("hideAirHelpImage", &M::hideAirHelpImage)
+        .Message("showBadGoingString", &M::showBadGoingString)
+        .Message("showGoodGoingString", &M::showGoodGoingString)
+        .Message("showPerfectLandingString", &M::showPerfectLandingString)
+        .Message("showWorstLandingString", &M::showWorstLandingString)
+        .Message("setLiveCommentary", &M::setLiveCommentary)
+        .Message("hideLiveCommentary", &M::hideLiveCommentary);
+    registry.Register<AirHelpTrigger>("AirHelpTrigger");
+    registry.Register<TutorialManager>("TutorialManager")
+        .Message("TutorialHelpDidCompleted", &TutorialManager::TutorialHelpDidCompleted);
+    registry.Register<RandomHelp>("RandomHelp");
+    registry.Register<help>("help");
 }
 
 }  // namespace game
