@@ -5,6 +5,7 @@
 namespace engine {
 
 void GameClock::BeginFrame(float realDelta) {
+    inFrame_ = true;
     realDelta = std::max(0.0f, realDelta);
     unscaledDeltaTime_ = realDelta;
     unscaledTime_ += realDelta;

@@ -22,6 +22,8 @@ public:
     float TimeScale() const { return timeScale_; }
     int64_t FrameCount() const { return frameCount_; }
     bool InFixedStep() const { return inFixedStep_; }
+    // Between the start and the end of the runtime's frame function.
+    bool InFrame() const { return inFrame_; }
 
     // Negative scales are refused (kept at 0); 0 stops game time, fixed steps and game-time delays.
     void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
@@ -34,7 +36,10 @@ public:
     // True while another fixed step is due this frame; advances fixed time by one step.
     bool NextFixedStep();
     void EndFixedSteps() { inFixedStep_ = false; }
-    void EndFrame() { ++frameCount_; }
+    void EndFrame() {
+        ++frameCount_;
+        inFrame_ = false;
+    }
 
 private:
     double time_ = 0.0;
@@ -46,6 +51,7 @@ private:
     float timeScale_ = 1.0f;
     int64_t frameCount_ = 0;
     bool inFixedStep_ = false;
+    bool inFrame_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameClock.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -104,7 +105,11 @@ bool ImmediateGui::TakesClickAt(const Vector2& point) const {
 
 const std::vector<ImmediateGui::Element>& ImmediateGui::Elements() const {
     static const std::vector<Element> none;
-    return frame_ == runtime_.Clock().FrameCount() ? elements_ : none;
+    // Inside a frame, this frame's pass; between frames (a screenshot taken after one), the pass of
+    // the frame that just ended.
+    const GameClock& clock = runtime_.Clock();
+    const int64_t drawn = clock.InFrame() ? clock.FrameCount() : clock.FrameCount() - 1;
+    return frame_ == drawn ? elements_ : none;
 }
 
 }  // namespace engine

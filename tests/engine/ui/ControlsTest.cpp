@@ -65,7 +65,8 @@ TEST_F(ControlsTest, ImmediateGuiButtonsAnswerClicksInsideThem) {
     Panel* panel = ActiveScene().CreateObject("Dev")->AddComponent<Panel>();
     auto& gui = Rt().Process<ImmediateGui>();
     RunFrames(1);
-    ASSERT_EQ(gui.Elements().size(), 0u);  // the frame is over
+    // Between frames (where a screenshot is taken) the pass of the frame that ended is what shows.
+    ASSERT_EQ(gui.Elements().size(), 2u);
     gui.QueueClick(Vector2(15, 85));      // inside Save
     gui.QueueClick(Vector2(200, 85));     // outside
     RunFrames(1);
@@ -76,4 +77,9 @@ TEST_F(ControlsTest, ImmediateGuiButtonsAnswerClicksInsideThem) {
     EXPECT_FALSE(gui.ClickButton("Load"));
     RunFrames(1);
     EXPECT_EQ(panel->saves, 2);
+
+    // A panel that stops drawing leaves nothing behind after its frame.
+    panel->SetEnabled(false);
+    RunFrames(1);
+    EXPECT_TRUE(gui.Elements().empty());
 }
