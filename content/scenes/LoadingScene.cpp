@@ -36,7 +36,14 @@ void BuildLoadingScene(engine::Scene& scene) {
     widgets::Place(label, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -82.0f}, {400.0f, 44.0f});
     widgets::StyledText(label, "Loading", widgets::record::kHeading).SetFontSize(30);
     engine::SceneObject& tip = widgets::Child(*screen, "LoadingTip");
-    widgets::Place(tip, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {900.0f, 40.0f});
+    // Across the screen with a margin, two lines high: the longer tips wrap on an upright phone.
+    widgets::Place(tip, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 50.0f}, {900.0f, 60.0f});
+    if (auto* rect = tip.GetComponent<engine::RectTransform>()) {
+        rect->SetAnchorMin({0.0f, 0.0f});
+        rect->SetAnchorMax({1.0f, 0.0f});
+        rect->SetOffsetMin({40.0f, 50.0f});
+        rect->SetOffsetMax({-40.0f, 110.0f});
+    }
     engine::Text& tipText = widgets::StyledText(tip, "", widgets::record::kLabel);
     tipText.SetFontSize(22);
     tipText.SetAlignment(engine::TextAnchor::MiddleCenter);

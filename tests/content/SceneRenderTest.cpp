@@ -79,13 +79,18 @@ class SceneOnScreen {
         if (!opened_) return;
         UiRenderer::Of(*runtime_);
         runtime_->Scenes().LoadScene(scene);
-        Run(30);
+        Settle();
     }
 
     bool Opened() const { return opened_; }
     Runtime& Rt() { return *runtime_; }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) runtime_->Frame(1.0f / 60.0f);
+    }
+    // Lets half a second pass (fades and pop-ins finish) in a few long frames: every frame is drawn,
+    // and drawing is what this test spends its time on.
+    void Settle() {
+        for (int i = 0; i < 5; ++i) runtime_->Frame(0.1f);
     }
     void Tap(KeyCode key) {
         runtime_->Process<Input>().PressKey(key);
@@ -253,13 +258,13 @@ TEST_P(SceneRenderAtSizeTest, EveryActiveGraphicOfEverySceneIsDrawnAndEveryContr
     states.push_back({"MainMenu", "-quit-dialogue",
                       [](SceneOnScreen& s) {
                           s.Tap(KeyCode::Escape);
-                          s.Run(30);
+                          s.Settle();
                       },
                       "QuitDialogue(Clone)"});
     states.push_back({"MainMenu", "-settings",
                       [](SceneOnScreen& s) {
                           s.Rt().ActiveScene().Find("SettingsButton")->GetComponent<Button>()->Click();
-                          s.Run(30);
+                          s.Settle();
                       },
                       "SettingsDialog"});
     states.push_back({"MainMenu", "-first-launch", nullptr, "CompanyEditScreen",
@@ -280,7 +285,7 @@ TEST_P(SceneRenderAtSizeTest, EveryActiveGraphicOfEverySceneIsDrawnAndEveryContr
     states.push_back({"MainMenu", "-daily-reward-countdown",
                       [](SceneOnScreen& s) {
                           s.Rt().ActiveScene().Find("DailyRewardButton")->GetComponent<Button>()->Click();
-                          s.Run(30);
+                          s.Settle();
                       },
                       "DailyRewardDialogue(Clone)"});
     states.push_back({"MainMenu", "-daily-reward-due",
@@ -288,13 +293,13 @@ TEST_P(SceneRenderAtSizeTest, EveryActiveGraphicOfEverySceneIsDrawnAndEveryContr
                           s.Rt().Store().SetString("LastSavedTime", "2020-01-01T00:00:00");
                           s.Rt().Store().SetInt("NextDailyRewardToShowIndex", 3);
                           s.Rt().ActiveScene().Find("DailyRewardButton")->GetComponent<Button>()->Click();
-                          s.Run(30);
+                          s.Settle();
                       },
                       "DailyRewardDialogue(Clone)"});
     states.push_back({"GamePlay", "-exit-dialogue",
                       [](SceneOnScreen& s) {
                           s.Tap(KeyCode::Escape);
-                          s.Run(30);
+                          s.Settle();
                       },
                       "LevelExitDialogue(Clone)"});
     states.push_back({content::kTestGroundSceneName, "-driving", [](SceneOnScreen& s) {
