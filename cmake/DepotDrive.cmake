@@ -90,3 +90,13 @@ function(dd_test name)
   dd_pch_target(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
+
+# dd_optimised_in_debug(<sources...>)
+# Pure number crunching that every scene build runs (mesh generation, procedural pictures) is compiled
+# optimised even in an unoptimised build, so sanitised test runs do not spend most of their time
+# there. Such files skip the precompiled header, which was made without optimisation.
+function(dd_optimised_in_debug)
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS "-O2" SKIP_PRECOMPILE_HEADERS ON)
+  endif()
+endfunction()

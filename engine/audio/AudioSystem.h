@@ -72,6 +72,8 @@ class AudioSystem {
     void RemoveSource(AudioSource& source);
     void AddListener(AudioListener& listener);
     void RemoveListener(AudioListener& listener);
+    // The listeners that are enabled now, in the order they were enabled (some may be gone).
+    const std::vector<Ref<AudioListener>>& Listeners() const { return listeners_; }
 
   private:
     struct Candidate;

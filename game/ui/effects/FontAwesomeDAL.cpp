@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -48,38 +49,113 @@ struct ParsedIconList {
     std::string error;
 };
 
+// Reads the list as it streams past, keeping only the icons: building the whole document first was
+// most of what opening a screen with icons cost in a sanitised build.
+class IconListReader {
+  public:
+    using json = nlohmann::json;
+    explicit IconListReader(ParsedIconList& out) : out_(out) {}
+
+    bool null() { return Scalar(); }
+    bool boolean(bool) { return Scalar(); }
+    bool number_integer(json::number_integer_t) { return Scalar(); }
+    bool number_unsigned(json::number_unsigned_t) { return Scalar(); }
+    bool number_float(json::number_float_t, const json::string_t&) { return Scalar(); }
+    bool binary(json::binary_t&) { return Scalar(); }
+    bool string(json::string_t& value) {
+        if (depth_ == 2 && inEntry_) {
+            if (field_ == "unicode") unicode_ = value;
+            if (field_ == "label") label_ = value;
+        } else if (depth_ == 3 && inStyles_) {
+            styles_.push_back(value);
+        }
+        return Scalar();
+    }
+    bool start_object(std::size_t) {
+        if (depth_ == 0) topIsObject_ = true;
+        if (depth_ == 1) BeginEntry(true);
+        if (depth_ == 2) field_.clear();  // a nested object is no field we read
+        ++depth_;
+        return true;
+    }
+    bool end_object() {
+        --depth_;
+        if (depth_ == 1) EndEntry();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        if (depth_ == 1) BeginEntry(false);
+        if (depth_ == 2 && inEntry_ && field_ == "styles") {
+            stylesIsArray_ = true;
+            inStyles_ = true;
+        }
+        ++depth_;
+        return true;
+    }
+    bool end_array() {
+        --depth_;
+        if (depth_ == 2) inStyles_ = false;
+        if (depth_ == 1) EndEntry();
+        return true;
+    }
+    bool key(json::string_t& key) {
+        if (depth_ == 1) name_ = key;
+        if (depth_ == 2) field_ = key;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        failed_ = true;
+        return false;
+    }
+
+    bool Succeeded() const { return !failed_ && topIsObject_; }
+
+  private:
+    // A value at the top level of an entry that is a plain value (not an object or array).
+    bool Scalar() {
+        if (depth_ == 1) {
+            BeginEntry(false);
+            EndEntry();
+        }
+        return true;
+    }
+    void BeginEntry(bool isObject) {
+        inEntry_ = isObject;
+        entryIsObject_ = isObject;
+        unicode_.reset();
+        label_.reset();
+        styles_.clear();
+        stylesIsArray_ = inStyles_ = false;
+        field_.clear();
+    }
+    void EndEntry() {
+        // The first entry of a name counts; a repeat is ignored.
+        if (!seen_.insert(name_).second) return;
+        if (!entryIsObject_ || !unicode_ || !label_ || !stylesIsArray_) {
+            out_.warnings.push_back("Icon '" + name_ + "' in the icon list has no unicode, label and styles; skipped");
+            return;
+        }
+        for (const std::string& style : styles_) out_.icons.push_back(FontAwesomeIcon{*label_, name_, *unicode_, style});
+        inEntry_ = false;
+    }
+
+    ParsedIconList& out_;
+    int depth_ = 0;
+    bool topIsObject_ = false, failed_ = false;
+    bool inEntry_ = false, entryIsObject_ = false, stylesIsArray_ = false, inStyles_ = false;
+    std::string name_, field_;
+    std::optional<std::string> unicode_, label_;
+    std::vector<std::string> styles_;
+    std::unordered_set<std::string> seen_;
+};
+
 ParsedIconList Parse(const std::string& text) {
     ParsedIconList out;
-    // The icons come in the file's order: the parser notes the top-level names as it meets them (an
-    // order-keeping document looks every name up in a list, which is quadratic in the 2,000 icons).
-    std::vector<std::string> order;
-    nlohmann::json doc = nlohmann::json::parse(
-        text,
-        [&order](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-            if (depth == 1 && event == nlohmann::json::parse_event_t::key) order.push_back(parsed.get<std::string>());
-            return true;
-        },
-        false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    IconListReader reader(out);
+    const bool parsed = nlohmann::json::sax_parse(text, &reader);
+    if (!parsed || !reader.Succeeded()) {
+        out = ParsedIconList();
         out.error = std::string("Icon list '") + FontAwesomeDAL::kMetadataResource + "' is not a JSON object; no icons";
-        return out;
-    }
-    std::unordered_set<std::string> seen;
-    for (const std::string& name : order) {
-        if (!seen.insert(name).second) continue;
-        const nlohmann::json& entry = doc[name];
-        const bool sound = entry.is_object() && entry.contains("unicode") && entry["unicode"].is_string() &&
-                           entry.contains("label") && entry["label"].is_string() && entry.contains("styles") &&
-                           entry["styles"].is_array();
-        if (!sound) {
-            out.warnings.push_back("Icon '" + name + "' in the icon list has no unicode, label and styles; skipped");
-            continue;
-        }
-        for (const auto& style : entry["styles"]) {
-            if (!style.is_string()) continue;
-            out.icons.push_back(FontAwesomeIcon{entry["label"].get<std::string>(), name,
-                                                entry["unicode"].get<std::string>(), style.get<std::string>()});
-        }
     }
     return out;
 }

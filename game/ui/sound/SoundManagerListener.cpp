@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -39,9 +40,13 @@ void SoundManagerListener::StandAside() {
 }
 
 bool SoundManagerListener::SceneHasItsOwn() const {
-    for (engine::AudioListener* l :
-         GetRuntime().ActiveScene().FindObjectsOfType<engine::AudioListener>(false))
-        if (l->IsActiveAndEnabled()) return true;
+    // The audio system knows the enabled listeners; walking the scene for them every frame cost
+    // more than anything else the level does per frame.
+    engine::Scene& active = GetRuntime().ActiveScene();
+    for (const engine::Ref<engine::AudioListener>& ref : GetRuntime().Process<engine::AudioSystem>().Listeners()) {
+        const engine::AudioListener* l = ref.Get();
+        if (l && l->IsActiveAndEnabled() && &l->GetObject().GetScene() == &active) return true;
+    }
     return false;
 }
 
