@@ -75,7 +75,8 @@ engine::SceneObject* skidMarks::SkidMesh() {
     lastPos[0] = v[2];
     lastPos[1] = v[3];
     if (pooled) {
-        SkidMarkPool::Of(GetScene(), skidMaterial).Add({v[0], v[1], v[2], v[3]});
+        if (!pool_) pool_ = &SkidMarkPool::Of(GetScene(), skidMaterial);
+        pool_->Add({v[0], v[1], v[2], v[3]});
         return nullptr;
     }
     engine::SceneObject* mark = GetScene().CreateObject("Mark");

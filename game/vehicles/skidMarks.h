@@ -19,6 +19,8 @@ class CarController;
 
 namespace game {
 
+class SkidMarkPool;
+
 class car;
 
 // On a wheel object with a WheelCollider: while the vehicle is controlled, lays a strip of tyre-mark
@@ -61,6 +63,8 @@ class skidMarks : public engine::Behaviour {
     bool Controlled();
 
     engine::Ref<vehicle::CarController> package_;
+    // The scene's pool, once found: looking it up for every quad walked the whole scene.
+    engine::Ref<SkidMarkPool> pool_;
     bool lookedForPackage_ = false;
     bool warnedNoWheel_ = false;
 };
