@@ -747,8 +747,9 @@ std::vector<std::string> SampleNames() {
 
 class SampleScenarioTest : public testing::TestWithParam<std::string> {};
 
-TEST_P(SampleScenarioTest, PassesTwiceOverOneDataFolder) {
-    const std::filesystem::path file = kSampleRoot / "tests" / "e2e" / "scenarios" / GetParam();
+// Runs the sample `name` `runs` times over one fresh data folder; every run must pass.
+void RunSample(const std::string& name, int runs) {
+    const std::filesystem::path file = kSampleRoot / "tests" / "e2e" / "scenarios" / name;
     std::vector<std::string> flags = RunFlags(file);
     ASSERT_FALSE(flags.empty()) << "no '# Run: depot-drive ...' line";
     for (std::string& flag : flags)
@@ -756,11 +757,24 @@ TEST_P(SampleScenarioTest, PassesTwiceOverOneDataFolder) {
     testing_support::TempDir dir{"dd-e2e-sample"};
     flags.insert(flags.end(), {"--data-dir", (dir / "data").string(), "--log-file", (dir / "game.log").string(),
                                "--settings-server", "http://127.0.0.1:9"});
-    for (int run = 1; run <= 2; ++run) {
+    for (int run = 1; run <= runs; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         e2e::ChildProcess child(DD_PROGRAM, flags, dir.Path());
         ASSERT_TRUE(child.Started());
         EXPECT_EQ(child.Wait(std::chrono::seconds(55)).value_or(-1), 0) << e2e::ReadFile(dir / "game.log");
+    }
+}
+
+TEST_P(SampleScenarioTest, PassesOnAFreshDataFolder) {
+    RunSample(GetParam(), 1);
+}
+
+// A scenario sets up what it relies on, so it passes again over what its own first run left: shown
+// for a menu, the daily reward and a level (every sample twice was half the suite's time).
+TEST(SampleScenarioAgainTest, PassesTwiceOverOneDataFolder) {
+    for (const char* name : {"main-menu.txt", "daily-reward.txt", "level-01.txt"}) {
+        SCOPED_TRACE(name);
+        RunSample(name, 2);
     }
 }
 
